@@ -4,6 +4,7 @@
 
 #include "image/gdiplus_decoder.h"
 #include "image/plugin_host.h"
+#include "platform/disk_file.h"
 
 // Zero at program start: static storage with no constructor to run.
 DibImage dibImage;
@@ -34,6 +35,8 @@ void DibImage::Reset() {
 }
 
 int DibImage::Load(const PluginTable& plugins, const char* fileName, int bitCount) {
+  // A device would keep the decoders' first read waiting; it is no picture.
+  if (!IsDiskFile(fileName)) return 0;
   HBITMAP decoded = LoadPictureViaPlugins(plugins, fileName);
   if (decoded == nullptr) decoded = LoadPictureViaGdiPlus(fileName);
   if (decoded == nullptr) return 0;

@@ -78,9 +78,10 @@ TEST(PathJoinTest, JoinsWhatFitsAndWritesNothingOtherwise) {
     size_t nameLength;
     bool fits;
   };
-  // 259 bytes and a NUL is the most a path holds.
-  const Case cases[] = {{0, 0, true}, {1, 1, true}, {200, 58, true}, {200, 59, false},
-                        {258, 0, true}, {259, 0, false}, {0, 258, true}, {300, 1, false}};
+  // 259 bytes and a NUL is the most a path holds; an empty folder is no folder.
+  const Case cases[] = {{0, 0, false}, {1, 1, true}, {200, 58, true}, {200, 59, false},
+                        {258, 0, true}, {259, 0, false}, {0, 258, false}, {1, 257, true},
+                        {300, 1, false}};
   for (const Case& c : cases) {
     const std::string folder(c.folderLength, 'f');
     const std::string name(c.nameLength, 'n');
