@@ -11,8 +11,11 @@
 // The input is an untrusted file start: nothing here reads outside [data, data + size).
 
 // True, with the declared width and height, when data starts a JPEG (its first
-// frame header, any SOF marker) or a PNG (its IHDR) and holds the size; false for
-// other formats and for a header that ends or breaks before its size.
+// frame header, any SOF marker), a PNG (its IHDR), a BMP (its info header; the
+// magnitude of a negative side), a GIF (the logical screen, widened by the first
+// frame's extent) or a TIFF (the first directory's width and length) and holds
+// the size; false for other formats and for a header that ends or breaks before
+// its size.
 bool ReadDeclaredPictureSize(const uint8_t* data, size_t size, uint32_t* width,
                              uint32_t* height);
 

@@ -2,6 +2,7 @@
 // ends right before a page that faults, and every prefix of each is read too, so a
 // read past the end shows on every platform.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "gtest/gtest.h"
@@ -22,6 +23,36 @@ std::string Jpeg(const std::string& before, uint32_t width, uint32_t height,
 std::string Segment(char marker, const std::string& body) {
   return std::string(1, '\xFF') + marker + Be16(static_cast<uint32_t>(body.size() + 2)) + body;
 }
+std::string Le16(uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+// A BMP start: the file header, then an info header of infoSize bytes whose sides
+// are signed 32-bit, or the old 12-byte one whose sides are unsigned 16-bit.
+std::string Bmp(uint32_t infoSize, uint32_t width, uint32_t height, uint32_t compression = 0) {
+  const std::string file = "BM" + Le32(0) + Le32(0) + Le32(14 + infoSize);
+  if (infoSize == 12) return file + Le32(12) + Le16(width) + Le16(height) + Le16(1) + Le16(24);
+  return file + Le32(infoSize) + Le32(width) + Le32(height) + Le16(1) + Le16(8) +
+         Le32(compression) + std::string(infoSize - 20, '\0');
+}
+// A GIF start: the logical screen with a global table of 2 colours, what follows it.
+std::string Gif(uint32_t width, uint32_t height, const std::string& after = "") {
+  return "GIF89a" + Le16(width) + Le16(height) + std::string("\x80\x00\x00", 3) +
+         std::string(6, '\x11') + after;
+}
+std::string GifFrame(uint32_t left, uint32_t top, uint32_t width, uint32_t height) {
+  return "," + Le16(left) + Le16(top) + Le16(width) + Le16(height) + std::string(1, '\0');
+}
+// A little-endian TIFF whose first directory holds the (tag, type, value) entries.
+struct TiffEntry {
+  uint32_t tag, type, value;
+};
+std::string Tiff(std::initializer_list<TiffEntry> entries, uint32_t directory = 8) {
+  std::string file = std::string("II*\0", 4) + Le32(directory) + Le16(static_cast<uint32_t>(entries.size()));
+  for (const TiffEntry& e : entries) {
+    file += Le16(e.tag) + Le16(e.type) + Le32(1) + (e.type == 3 ? Le16(e.value) + Le16(0) : Le32(e.value));
+  }
+  return file;
+}
+
 std::string Png(uint32_t width, uint32_t height) {
   return std::string("\x89PNG\r\n\x1A\n", 8) + Be32(13) + "IHDR" + Be32(width) + Be32(height) +
          std::string("\x08\x02\x00\x00\x00", 5);
@@ -35,7 +66,7 @@ struct Case {
   bool fits;
 };
 
-TEST(DeclaredPictureSizeTest, ReadsJpegAndPngSizesAndNothingElse) {
+TEST(DeclaredPictureSizeTest, ReadsTheSizeEveryGdiPlusFormatDeclares) {
   const Case cases[] = {
       {"baseline JPEG", Jpeg("", 640, 480), true, 640, 480, true},
       {"progressive JPEG", Jpeg("", 7, 9, '\xC2'), true, 7, 9, true},
@@ -56,7 +87,26 @@ TEST(DeclaredPictureSizeTest, ReadsJpegAndPngSizesAndNothingElse) {
       {"PNG wider than a signed count", Png(0x80000000u, 1), true, 0x80000000u, 1, false},
       {"PNG without IHDR first", std::string("\x89PNG\r\n\x1A\n", 8) + Be32(13) + "IDAT" + Be32(1) + Be32(1),
        false, 0, 0, true},
-      {"BMP is not read here", std::string("BM") + std::string(60, '\x7F'), false, 0, 0, true},
+      {"BMP", Bmp(40, 24, 18), true, 24, 18, true},
+      {"top-down BMP", Bmp(124, 24, static_cast<uint32_t>(-18)), true, 24, 18, true},
+      {"RLE8 BMP lying", Bmp(40, 32767, 32767, 1), true, 32767, 32767, false},
+      {"BMP just counted", Bmp(40, 23170, 23170), true, 23170, 23170, true},
+      {"BMP height INT_MIN", Bmp(40, 24, 0x80000000u), true, 24, 0x80000000u, false},
+      {"old BMP header", Bmp(12, 65535, 65535), true, 65535, 65535, false},
+      {"BMP header cut in its size", Bmp(40, 1, 1).substr(0, 25), false, 0, 0, true},
+      {"GIF", Gif(64, 48, GifFrame(0, 0, 64, 48)), true, 64, 48, true},
+      {"lying GIF screen", Gif(65535, 65535), true, 65535, 65535, false},
+      {"GIF frame past a small screen, after an extension",
+       Gif(8, 8, std::string("\x21\xF9\x04", 3) + "abcd" + std::string(1, '\0') +
+                     GifFrame(60000, 1, 5000, 40000)),
+       true, 65000, 40001, false},
+      {"TIFF", Tiff({{256, 3, 640}, {257, 4, 480}}), true, 640, 480, true},
+      {"big-endian TIFF", std::string("MM\0*", 4) + Be32(8) + Be16(2) + Be16(256) + Be16(4) +
+                              Be32(1) + Be32(70000) + Be16(257) + Be16(3) + Be32(1) + Be16(40000) + Be16(0),
+       true, 70000, 40000, false},
+      {"TIFF without a length", Tiff({{256, 4, 100000}}), false, 0, 0, true},
+      {"TIFF directory past the end", Tiff({{256, 3, 1}, {257, 3, 1}}, 4000), false, 0, 0, true},
+      {"text starting BM", std::string("BMW is a car."), false, 0, 0, true},
       {"empty", "", false, 0, 0, true},
   };
   for (const Case& c : cases) {

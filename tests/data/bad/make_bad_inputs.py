@@ -103,6 +103,13 @@ def pictures():
     write("bmp-int-min-height.bmp", bmp_header(24, -2**31, data_size=len(bmp) - 54) + bmp[54:])
     write("bmp-int-min-width.bmp", bmp_header(-2**31, 18, data_size=len(bmp) - 54) + bmp[54:])
     write("bmp-32-bit-lying-size.bmp", bmp_header(65536, 65536, 32, 4) + b"\0" * 64)
+    # Run-length coded: 64 bytes can claim a picture no 32-bit count holds.
+    rle8 = bytearray(bmp_header(32767, 32767, 8, 8))
+    rle8[30:34] = struct.pack("<I", 1)
+    write("bmp-rle8-lying-size-32767x32767.bmp", bytes(rle8) + b"\0\0\0\1")
+    write("bmp-core-header-lying-size-65535x65535.bmp",
+          b"BM" + struct.pack("<IHHI", 26 + 8, 0, 0, 26) +
+          struct.pack("<IHHHH", 12, 65535, 65535, 1, 24) + b"\0" * 8)
 
     write("png-truncated.png", png[:len(png) // 2])
     write("png-bit-flipped.png", flipped(png, 2, 16))
@@ -121,6 +128,9 @@ def pictures():
     write("tiff-truncated.tif", tiff[:len(tiff) // 2])
     write("tiff-bit-flipped.tif", flipped(tiff, 5, 8))
     write("tiff-lying-width-100000.tif", tiff_with_width(tiff, 100000))
+    write("tiff-lying-size-100000x100000.tif",
+          tiff_with_width(tiff, 100000).replace(struct.pack("<HHII", 257, 3, 1, 18),
+                                                struct.pack("<HHII", 257, 4, 1, 100000)))
 
     write("empty-file.png", b"")
     write("text-named-png.png", b"This is not a picture.\r\n" * 20)
@@ -140,6 +150,14 @@ def netpbm():
     write("ppm-comment-only.ppm", b"P3\n# nothing but a comment, no size\n")
     write("ppm-ascii-not-numbers.ppm", b"P3\n2 2\n255\nred green blue\n")
     write("ppm-header-at-end.ppm", b"P6\n24")
+
+
+def paths():
+    """Picture paths that name no disk file: each opens as a device whose first read
+    can wait forever (one per line, run as the picture by the check)."""
+    write("device-names.paths", b"".join(name + b"\r\n" for name in
+                                         (b"COM1", b"AUX", b"CON", b"NUL", b"com1.png",
+                                          b"LPT1", b"\\\\.\\pipe\\glyphrane-none")))
 
 
 def definitions():
@@ -165,4 +183,5 @@ if __name__ == "__main__":
             os.remove(os.path.join(HERE, name))
     pictures()
     netpbm()
+    paths()
     definitions()
