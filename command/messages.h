@@ -25,6 +25,8 @@ constexpr char kMessageNoOutput[] = "出力されたデータがありません�
 constexpr char kMessageGlyphsNotDrawn[] = "文字を描画できませんでした。";
 constexpr char kMessagePreviewNotWritten[] = "プレビュー画像の書き込みに失敗しました。";
 constexpr char kMessageNothingToScore[] = "採点する文字がありません。";
+constexpr char kMessageRenderOverPicture[] = "プレビュー画像の出力先が変換する画像と同じです。";
+constexpr char kMessageOutOfMemory[] = "メモリが不足しています。";
 // Followed by the tone and the edge figure.
 constexpr char kMessageScore[] = "スコア: 階調 %.4f 輪郭 %.4f";
 

@@ -19,11 +19,20 @@ struct GreyImage {
   double At(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// The grey of width x height pixels of 4 bytes (blue, green, red, any), rows
-// top-down as the engine's grid holds them: 0.299 red + 0.587 green + 0.114 blue.
-GreyImage GreyOfBgrx(const uint8_t* pixels, int32_t width, int32_t height);
+// The grey of the top-left width x height of a grid of pixels of 4 bytes (blue,
+// green, red, any), rows top-down and stride pixels apart, as the engine's grid
+// holds them: 0.299 red + 0.587 green + 0.114 blue. Taken in place, so the grid's
+// whole grey is never held beside the part that is scored.
+// REQUIRES: width <= stride.
+GreyImage GreyOfBgrx(const uint8_t* pixels, int32_t stride, int32_t width, int32_t height);
 
-// The top-left width x height of image. REQUIRES: it lies inside image.
-GreyImage Cropped(const GreyImage& image, int32_t width, int32_t height);
+// Grey bytes, 0 black and 255 white, rows top-down: a drawing as a PNG holds it.
+struct GreyBytes {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint8_t> pixels;
+};
+
+GreyImage GreyImageOf(const GreyBytes& bytes);
 
 #endif  // GLYPHRANE_SCORE_GREY_IMAGE_H_

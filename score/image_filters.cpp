@@ -63,6 +63,11 @@ GreyImage BoxBlur(const GreyImage& image, int32_t across, int32_t down) {
 }
 
 GreyImage GaussianBlur(const GreyImage& image, double sigma, int32_t radius) {
+  const std::vector<double> weights = GaussianWeights(sigma, radius);
+  return Filtered(Filtered(image, weights, -radius, true), weights, -radius, false);
+}
+
+std::vector<double> GaussianWeights(double sigma, int32_t radius) {
   std::vector<double> weights;
   double total = 0;
   for (int32_t x = -radius; x <= radius; ++x) {
@@ -70,5 +75,5 @@ GreyImage GaussianBlur(const GreyImage& image, double sigma, int32_t radius) {
     total += weights.back();
   }
   for (double& w : weights) w /= total;
-  return Filtered(Filtered(image, weights, -radius, true), weights, -radius, false);
+  return weights;
 }

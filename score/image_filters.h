@@ -2,6 +2,7 @@
 #define GLYPHRANE_SCORE_IMAGE_FILTERS_H_
 
 #include <cstdint>
+#include <vector>
 
 #include "score/grey_image.h"
 
@@ -15,6 +16,9 @@ GreyImage BoxBlur(const GreyImage& image, int32_t across, int32_t down);
 
 // A separable Gaussian of the given sigma, cut off at radius, its weights summing to 1.
 GreyImage GaussianBlur(const GreyImage& image, double sigma, int32_t radius);
+
+// Its weights, of the offsets -radius..radius.
+std::vector<double> GaussianWeights(double sigma, int32_t radius);
 
 // The mirrored position of i in a row or column of n values.
 int32_t Mirrored(int64_t i, int32_t n);

@@ -22,21 +22,22 @@ std::vector<std::string> RowsOf(const char* text, size_t length) {
 
 }  // namespace
 
-GreyImage DrawTextArt(const char* text, size_t length, const GlyphCells& glyphs) {
+GreyBytes DrawTextArt(const char* text, size_t length, const GlyphCells& glyphs) {
   const std::vector<std::string> rows = RowsOf(text, length);
   size_t columns = 0;
   for (const std::string& row : rows) columns = std::max(columns, row.size());
   const int32_t w = glyphs.tileWidth, h = glyphs.tileHeight;
-  GreyImage image(static_cast<int32_t>(columns) * w, static_cast<int32_t>(rows.size()) * h, 255);
+  GreyBytes image;
+  image.width = static_cast<int32_t>(columns) * w;
+  image.height = static_cast<int32_t>(rows.size()) * h;
+  image.pixels.assign(static_cast<size_t>(image.width) * image.height, 255);
   for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < rows[r].size(); ++c) {
       const std::vector<uint8_t>& cell = glyphs.cells[static_cast<uint8_t>(rows[r][c])];
       if (cell.size() != static_cast<size_t>(w) * h) continue;
       for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-          image.At(static_cast<int32_t>(c) * w + x, static_cast<int32_t>(r) * h + y) =
-              cell[static_cast<size_t>(y) * w + x];
-        }
+        const size_t top = (r * h + y) * static_cast<size_t>(image.width) + c * w;
+        std::copy_n(cell.data() + static_cast<size_t>(y) * w, w, image.pixels.data() + top);
       }
     }
   }

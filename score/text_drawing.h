@@ -18,8 +18,9 @@ struct GlyphCells {
 
 // Text art drawn as the cells show it: one cell per byte, a row of cells per row
 // of text (rows end in CR LF, as the converter writes them). The image is as wide
-// as the longest row. A length-byte text without any row end gives no rows.
-GreyImage DrawTextArt(const char* text, size_t length, const GlyphCells& glyphs);
+// as the longest row. A length-byte text without any row end gives no rows. In
+// bytes, a byte a pixel: the drawing is the largest thing a preview holds.
+GreyBytes DrawTextArt(const char* text, size_t length, const GlyphCells& glyphs);
 
 // The largest mean darkness (255 - mean) of any cell: what StretchTone takes.
 // 0 when no cell has ink.

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "app/cli/cli_arguments.h"
 #include "app/cli/text_preview.h"
@@ -18,6 +19,8 @@
 #include "command/run_conversion.h"
 #include "convert/conversion_state.h"
 #include "convert/tile_matching.h"
+#include "image/dib_image.h"
+#include "platform/disk_file.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ bool FinishOutput() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 
 int ListDefinitions() {
   if (!BuildDefinitionCatalog(programFolder, definitionCatalog)) return Fail(kMessageCatalogFailed);
+  // The same start-up failure a conversion reports, not an empty success.
+  if (definitionCatalog.count == 0) return Fail(kMessageNoDefinitions);
   for (uint32_t i = 0; i < definitionCatalog.count; ++i) {
     const char* name = definitionCatalog.entries[i].displayName;
     if (!WriteOutput(name, std::strlen(name)) || !WriteOutput(kLineEnd, 2)) {
@@ -69,7 +74,23 @@ ConversionResult RunChosenConversion(const CliOptions& options, int32_t selectio
                        options.blockHeight, options.picturePath);
 }
 
+// The preview's drawing and scoring need several times the picture's memory; a
+// picture too large for what this process can have fails like any other step.
+const char* WritePreviewOrFail(const PreviewRequest& request, uint32_t recordCount,
+                               int32_t blockWidth, int32_t blockHeight, size_t length) {
+  try {
+    return WritePreview(request, definitionTable, recordCount, blockWidth, blockHeight,
+                        conversionState, length);
+  } catch (const std::bad_alloc&) {
+    return kMessageOutOfMemory;
+  }
+}
+
 int Convert(const CliOptions& options) {
+  // Written after the text, the preview would replace the picture it was made from.
+  if (options.renderPath != nullptr && IsSameFile(options.renderPath, options.picturePath)) {
+    return Fail(kMessageRenderOverPicture);
+  }
   int32_t selection = -1;
   if (options.definitionFile == nullptr) {
     if (!BuildDefinitionCatalog(programFolder, definitionCatalog)) return Fail(kMessageCatalogFailed);
@@ -87,6 +108,9 @@ int Convert(const CliOptions& options) {
     return Fail(result.failure.message);
   }
 
+  // The holder's copy of the picture has served its purpose; the preview needs
+  // the memory more.
+  dibImage.Reset();
   // The whole text as laid out: a glyph whose character is NUL must not cut it short.
   const int32_t blockWidth = static_cast<int32_t>(options.blockWidth);
   const int32_t blockHeight = static_cast<int32_t>(options.blockHeight);
@@ -99,8 +123,8 @@ int Convert(const CliOptions& options) {
     PreviewRequest request;
     request.renderPath = options.renderPath;
     request.score = options.score;
-    previewFailure = WritePreview(request, definitionTable, result.recordCount, blockWidth,
-                                  blockHeight, conversionState, length);
+    previewFailure =
+        WritePreviewOrFail(request, result.recordCount, blockWidth, blockHeight, length);
   }
   StopDecoders();
   ReleaseConversion(conversionState);
@@ -110,7 +134,9 @@ int Convert(const CliOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   CliOptions options;
   if (!ParseCliArguments(argc, argv, options)) {
     std::fputs(kCliUsage, stderr);
@@ -125,4 +151,16 @@ int main(int argc, char** argv) {
   ::_setmode(::_fileno(stdout), _O_BINARY);
   InitProgramFolder();
   return options.command == CliCommand::kList ? ListDefinitions() : Convert(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The engine reports failures as results; only the standard library's own
+  // allocations can throw, and none may end the program without its message.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Fail(kMessageOutOfMemory);
+  }
 }

@@ -1,6 +1,5 @@
 #include "app/cli/text_preview.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,14 +36,6 @@ bool RenderSet(const GlyphDefinition* table, uint32_t count, int32_t blockWidth,
   return true;
 }
 
-std::vector<uint8_t> Bytes(const GreyImage& image) {
-  std::vector<uint8_t> bytes(image.pixels.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<uint8_t>(std::lround(std::fmin(std::fmax(image.pixels[i], 0), 255)));
-  }
-  return bytes;
-}
-
 }  // namespace
 
 const char* WritePreview(const PreviewRequest& request, const GlyphDefinition* table,
@@ -52,22 +43,26 @@ const char* WritePreview(const PreviewRequest& request, const GlyphDefinition* t
                          const ConversionState& state, size_t length) {
   GlyphCells glyphs;
   if (!RenderSet(table, count, blockWidth, blockHeight, &glyphs)) return kMessageGlyphsNotDrawn;
-  GreyImage drawing = DrawTextArt(state.ArtText, length, glyphs);
-  if (request.renderPath != nullptr) {
-    // A text without characters is still a picture of its size: an empty one is not.
-    if (drawing.pixels.empty() ||
-        !WriteGreyPng(request.renderPath, Bytes(drawing).data(), drawing.width, drawing.height)) {
-      return kMessagePreviewNotWritten;
-    }
+  GreyBytes drawing = DrawTextArt(state.ArtText, length, glyphs);
+  // A text without characters is still a picture of its size: an empty one is not.
+  if (drawing.pixels.empty()) {
+    return request.renderPath != nullptr ? kMessagePreviewNotWritten : kMessageNothingToScore;
+  }
+  if (request.renderPath != nullptr &&
+      !WriteGreyPng(request.renderPath, drawing.pixels.data(), drawing.width, drawing.height)) {
+    return kMessagePreviewNotWritten;
   }
   if (request.score) {
     const double darkness = DensestDarkness(glyphs);
-    if (drawing.pixels.empty() || darkness <= 0) return kMessageNothingToScore;
-    StretchTone(&drawing, darkness);
-    const GreyImage picture = Cropped(GreyOfBgrx(state.PixelGrid, state.width, state.height),
-                                      drawing.width, drawing.height);
-    const double tone = ToneSimilarity(picture, drawing, glyphs.tileWidth, glyphs.tileHeight);
-    const double edges = EdgeAgreement(picture, drawing, glyphs.tileWidth, glyphs.tileHeight);
+    if (darkness <= 0) return kMessageNothingToScore;
+    // The scores work in doubles: the bytes go as soon as their copy is made.
+    GreyImage rendering = GreyImageOf(drawing);
+    drawing = GreyBytes();
+    StretchTone(&rendering, darkness);
+    const GreyImage picture = GreyOfBgrx(state.PixelGrid, state.width, rendering.width,
+                                         rendering.height);
+    const double tone = ToneSimilarity(picture, rendering, glyphs.tileWidth, glyphs.tileHeight);
+    const double edges = EdgeAgreement(picture, rendering, glyphs.tileWidth, glyphs.tileHeight);
     std::fprintf(stderr, kMessageScore, tone, edges);
     std::fputc('\n', stderr);
   }

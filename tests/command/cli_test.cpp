@@ -250,9 +250,29 @@ TEST_F(CliTest, AFailedConversionWritesTheDialogsMessageAndExits1) {
   }
 
   ::DeleteFileA(program_.Child("data\\glyphs.txt").c_str());
-  const ProcessResult empty = Cli({PicturePath()});
-  EXPECT_EQ(empty.exitCode, 1u);
-  EXPECT_EQ(empty.err, "定義ファイルが見つかりません。起動を中止します。" + kNewline);
+  for (const auto& arguments : {std::vector<std::string>{PicturePath()}, {"--list"}}) {
+    const ProcessResult empty = Cli(arguments);
+    EXPECT_EQ(empty.exitCode, 1u) << arguments[0];
+    EXPECT_EQ(empty.err, "定義ファイルが見つかりません。起動を中止します。" + kNewline);
+    EXPECT_EQ(empty.out, "") << arguments[0];
+  }
+}
+
+TEST_F(CliTest, NeverRendersOverThePictureItConverts) {
+  const std::string picture = ReadBytes(PicturePath());
+  // The same file however it is spelt: the platform's names ignore case.
+  std::string shouted = PicturePath();
+  const size_t name = shouted.rfind('\\') + 1;
+  for (size_t i = name; i < shouted.size(); ++i) {
+    shouted[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(shouted[i])));
+  }
+  for (const std::string& render : {PicturePath(), shouted}) {
+    const ProcessResult result = Cli({"--render", render, PicturePath()});
+    EXPECT_EQ(result.exitCode, 1u) << render;
+    EXPECT_EQ(result.err, "プレビュー画像の出力先が変換する画像と同じです。" + kNewline);
+    EXPECT_EQ(result.out, "") << "refused before converting";
+    EXPECT_EQ(ReadBytes(PicturePath()), picture) << render;
+  }
 }
 
 TEST_F(CliTest, AnOutputThatCannotBeWrittenIsAFailure) {

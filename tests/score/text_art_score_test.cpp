@@ -36,6 +36,52 @@ TEST(ImageFiltersTest, BoxAndGaussianKeepFlatImagesAndAverageRamps) {
   EXPECT_NEAR(BoxBlur(ramp, 4, 1).At(0, 0), (3.0 + 0 + 0 + 3) / 4, 1e-9);
 }
 
+// The tone figure as first written: whole images of every statistic, each blurred
+// by the whole-image Gaussian. The figure works row by row in a few rows; it must
+// give the same double, bit for bit, at any size, the smallest included.
+double WholeImageTone(const GreyImage& picture, const GreyImage& rendering, int32_t across,
+                      int32_t down) {
+  const GreyImage a = BoxBlur(picture, across, down);
+  GreyImage b = BoxBlur(rendering, across, down);
+  for (double& v : b.pixels) v = std::fmin(std::fmax(v, 0.0), 255.0);
+  auto product = [](const GreyImage& x, const GreyImage& y) {
+    GreyImage out(x.width, x.height);
+    for (size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = x.pixels[i] * y.pixels[i];
+    return out;
+  };
+  auto smooth = [](const GreyImage& x) { return GaussianBlur(x, 1.5, 5); };
+  const GreyImage ma = smooth(a), mb = smooth(b), aa = smooth(product(a, a)),
+                  bb = smooth(product(b, b)), ab = smooth(product(a, b));
+  const double c1 = (0.01 * 255) * (0.01 * 255), c2 = (0.03 * 255) * (0.03 * 255);
+  double sum = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    const double x = ma.pixels[i], y = mb.pixels[i];
+    const double varianceX = aa.pixels[i] - x * x, varianceY = bb.pixels[i] - y * y;
+    sum += (2 * x * y + c1) * (2 * (ab.pixels[i] - x * y) + c2) /
+           ((x * x + y * y + c1) * (varianceX + varianceY + c2));
+  }
+  return sum / static_cast<double>(a.pixels.size());
+}
+
+TEST(TextArtScoreTest, ToneRowByRowIsTheWholeImageFigureExactly) {
+  uint32_t seed = 12345;
+  auto noise = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<double>((seed >> 16) % 256);
+  };
+  const int32_t sizes[][2] = {{1, 1}, {3, 2}, {12, 1}, {5, 11}, {7, 12}, {40, 23}, {97, 64}};
+  for (const auto& size : sizes) {
+    GreyImage picture(size[0], size[1]), rendering(size[0], size[1]);
+    for (double& v : picture.pixels) v = noise();
+    for (double& v : rendering.pixels) v = noise() * 1.3 - 20;  // stretched past 0 and 255
+    for (const int32_t cell : {1, 3}) {
+      EXPECT_EQ(ToneSimilarity(picture, rendering, cell, 2 * cell),
+                WholeImageTone(picture, rendering, cell, 2 * cell))
+          << size[0] << " x " << size[1] << ", cell " << cell;
+    }
+  }
+}
+
 TEST(TextArtScoreTest, ToneIsOneForTheSameImageAndTheClosedFormForFlatOnes) {
   const GreyImage picture =
       Pattern(18, 36, [](int32_t x, int32_t y) { return std::fmod(x * 37.0 + y * 11.0, 256.0); });
@@ -80,13 +126,28 @@ TEST(TextDrawingTest, OneCellPerByteARowPerRowOfText) {
   glyphs.cells['a'] = {0, 10};
   glyphs.cells['\0'] = {20, 30};  // a glyph may be NUL
   const char text[] = "a\0\r\n\0a?\r\nignored, no row end";
-  const GreyImage image = DrawTextArt(text, sizeof text - 1, glyphs);
+  const GreyImage image = GreyImageOf(DrawTextArt(text, sizeof text - 1, glyphs));
   ASSERT_EQ(image.width, 6);
   ASSERT_EQ(image.height, 2);
   const double expected[2][6] = {{0, 10, 20, 30, 255, 255}, {20, 30, 0, 10, 255, 255}};
   for (int32_t y = 0; y < 2; ++y)
     for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(image.At(x, y), expected[y][x]) << x << ", " << y;
   EXPECT_DOUBLE_EQ(DensestDarkness(glyphs), 255 - 5.0);
+}
+
+TEST(GreyImageTest, TakesTheTopLeftOfTheGridRowByRow) {
+  // Three pixels a row, blue, green, red and the edge byte; the last column and row
+  // lie outside the part scored. Each pixel's grey is its own weighting.
+  const uint8_t grid[2][3][4] = {{{100, 0, 0, 9}, {0, 100, 0, 9}, {7, 7, 7, 9}},
+                                 {{0, 0, 100, 9}, {50, 50, 50, 9}, {7, 7, 7, 9}}};
+  const GreyImage grey = GreyOfBgrx(&grid[0][0][0], 3, 2, 1);
+  ASSERT_EQ(grey.width, 2);
+  ASSERT_EQ(grey.height, 1);
+  EXPECT_DOUBLE_EQ(grey.At(0, 0), 11.4);
+  EXPECT_DOUBLE_EQ(grey.At(1, 0), 58.7);
+  const GreyImage both = GreyOfBgrx(&grid[0][0][0], 3, 2, 2);
+  EXPECT_DOUBLE_EQ(both.At(0, 1), 29.9) << "the second row starts a whole grid row on";
+  EXPECT_NEAR(both.At(1, 1), 50.0, 1e-12);
 }
 
 }  // namespace
