@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/glyphgen/tone_table.h"
+
 namespace {
 
 std::string Join(const int32_t* values, int count) {
@@ -33,8 +35,9 @@ std::string Figure(double value) {
   return text;
 }
 
-std::string Header(const GeneratorOptions& options, size_t recordCount,
+std::string Header(const GeneratorOptions& options, const std::vector<GlyphDefinition>& glyphs,
                    const TrainingSummary& training) {
+  const size_t recordCount = glyphs.size();
   const std::string end = "\r\n";
   std::string text = "Glyphrane glyph definitions, made by glyphrane-glyphgen" + end;
   text += "font: " + options.fontFace + ", " + std::to_string(options.FontHeight()) +
@@ -45,11 +48,15 @@ std::string Header(const GeneratorOptions& options, size_t recordCount,
           end;
   text += "set: " + options.setParts + " (" + std::to_string(options.characters.size()) +
           " characters)" + end;
-  text += std::string("tone: ") +
-          (options.stretchTone ? "stretched, darkest glyph 0, lightest 255" : "as rendered") +
-          end;
-  text += "edges: scaled by " + std::to_string(options.edgeNumerator) + "/" +
-          std::to_string(options.edgeDenominator) + end;
+  if (!options.toneTable.ramp.empty()) {
+    text += DescribeToneTable(options.toneTable, LevelsOfTable(glyphs)) + end;
+  } else {
+    text += std::string("tone: ") +
+            (options.stretchTone ? "stretched, darkest glyph 0, lightest 255" : "as rendered") +
+            end;
+    text += "edges: scaled by " + std::to_string(options.edgeNumerator) + "/" +
+            std::to_string(options.edgeDenominator) + end;
+  }
   if (training.pictures > 0) {
     text += "trained on " + std::to_string(training.pictures) + " pictures (" +
             std::to_string(training.tiles) + " tiles): " +
@@ -100,7 +107,7 @@ std::string Header(const GeneratorOptions& options, size_t recordCount,
 std::string DefinitionFileText(const GeneratorOptions& options,
                                const std::vector<GlyphDefinition>& glyphs,
                                const TrainingSummary& training) {
-  std::string text = Header(options, glyphs.size(), training);
+  std::string text = Header(options, glyphs, training);
   for (const GlyphDefinition& glyph : glyphs) {
     const int32_t colour[4] = {glyph.spare, glyph.blue, glyph.green, glyph.red};
     text += "#data\r\n";

@@ -1,5 +1,6 @@
 #include "tools/glyphgen/generator_options.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "convert/glyph_definition.h"
@@ -29,6 +30,47 @@ bool ReadEdgeScale(const char* text, GeneratorOptions* options) {
   return true;
 }
 
+// "2" or "1.5": a power in halves from 1/2 to 8.
+bool ReadGamma(const char* text, int32_t* halves) {
+  const char* point = std::strchr(text, '.');
+  int32_t whole = 0;
+  if (point == nullptr) {
+    if (!ReadWholeNumber(text, 0, 8, &whole)) return false;
+    *halves = 2 * whole;
+  } else {
+    if (std::strcmp(point, ".5") != 0 && std::strcmp(point, ".0") != 0) return false;
+    if (!ReadWholeNumber(std::string(text, point).c_str(), 0, 7, &whole)) return false;
+    *halves = 2 * whole + (point[1] == '5' ? 1 : 0);
+  }
+  return *halves >= 1;
+}
+
+// The characters a tone table's ramp is chosen from, as comma-separated parts:
+// "letters" (the family the shipped sets use: punctuation for the lightest
+// tones, then letters, then the densest signs, all evenly inked in the pane's
+// font) or any part of a glyph set (kana, 0x41, 0x30-0x39).
+bool ReadRampFamily(const char* text, std::string* ramp) {
+  static const char kLetters[] =
+      " .,:;!ilrcvxzjtf1unoeaswyhkdbpqgmIJLTCOQDUGHKAXNBRWM&#@%$08";
+  ramp->clear();
+  const std::string spec = text;
+  size_t start = 0;
+  while (start <= spec.size()) {
+    const size_t comma = std::min(spec.find(',', start), spec.size());
+    const std::string part = spec.substr(start, comma - start);
+    if (part == "letters") {
+      *ramp += kLetters;
+    } else {
+      std::vector<unsigned char> characters;
+      std::string error;
+      if (!ParseGlyphSet(part, &characters, &error)) return false;
+      ramp->append(characters.begin(), characters.end());
+    }
+    start = comma + 1;
+  }
+  return !ramp->empty();
+}
+
 bool ReadSwitch(const char* text, const char* on, const char* off, bool* value) {
   if (std::strcmp(text, on) == 0) {
     *value = true;
@@ -51,6 +93,11 @@ bool TakeValue(const std::string& name, const char* value, GeneratorOptions* opt
   if (name == "--edge-scale") return ReadEdgeScale(value, options);
   if (name == "--output" || name == "-o") return (options->outputPath = value), true;
   if (name == "--atlas") return (options->atlasPath = value), true;
+  if (name == "--tone-table") return ReadRampFamily(value, &options->toneTable.ramp);
+  if (name == "--levels") return ReadWholeNumber(value, 2, 256, &options->toneTable.levels);
+  if (name == "--gamma") return ReadGamma(value, &options->toneTable.gammaHalves);
+  if (name == "--stroke-grey") return ReadWholeNumber(value, 0, 256, &options->toneTable.strokeGrey);
+  if (name == "--strokes") return ReadSwitch(value, "on", "off", &options->toneTable.strokes);
   if (name == "--train") return (options->trainFolder = value), !options->trainFolder.empty();
   if (name == "--records") {
     return ReadWholeNumber(value, 1, static_cast<int32_t>(kDefinitionTableCapacity),
@@ -78,7 +125,8 @@ bool IsValueOption(const std::string& name) {
                                        "--edge-scale", "--atlas",  "--train",  "--records",
                                        "--tone-weight", "--edge-weight", "--pull",  "--rounds",
                                        "--per-glyph", "--cost", "--refine", "--neighbours",
-                                       "--search", "--search-edges", "--glyph-floor"};
+                                       "--search", "--search-edges", "--glyph-floor", "--tone-table",
+                                       "--levels", "--gamma", "--stroke-grey", "--strokes"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -137,6 +185,16 @@ const char* GeneratorUsage() {
          "  --edge-scale N/D        scale the block edge values by N/D, 0 to 1 (default 1/16)\n"
          "  --antialias on|off      smoothed or two-level rendering (default off)\n"
          "  --atlas FILE            also write the rendered cells as a PGM picture\n"
+         "  --tone-table FAMILY     a tone table instead of the glyphs' descriptions:\n"
+         "                          every tone of a ramp chosen from FAMILY (letters,\n"
+         "                          or glyph set parts such as kana) at every edge\n"
+         "                          pattern; one clean line on a light ground draws its\n"
+         "                          stroke (| - _ ~ /); holds at every block size\n"
+         "  --levels N              tone table: darkness levels sought (default 24)\n"
+         "  --gamma G               tone table: the picture's darkness to this power, in\n"
+         "                          halves, is the glyph's share of ink (default 1.5)\n"
+         "  --stroke-grey N         tone table: strokes on this grey or lighter (150)\n"
+         "  --strokes on|off        tone table: draw strokes at all (default on)\n"
          "  --train FOLDER          choose the records on the folder's pictures (*.ppm,\n"
          "                          binary, 8 bits) so that the converter picks the\n"
          "                          glyphs that draw them best; a glyph may get several\n"

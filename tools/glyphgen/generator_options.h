@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/glyph_renderer.h"
+#include "tools/glyphgen/tone_table.h"
 
 // Everything that decides the bytes of a generated definition file. The defaults
 // are the shipped sets' settings, chosen by scoring converted sample pictures
@@ -26,6 +27,8 @@ struct GeneratorOptions {
   int32_t edgeDenominator = 16;
   std::string outputPath;
   std::string atlasPath;                   // empty: no picture of the rendered cells
+  // A tone table (--ramp) instead of the glyphs' own descriptions.
+  ToneTableSettings toneTable;             // empty ramp: no table
   // Training (--train): the records are chosen on the corpus's pictures instead
   // of being the glyphs' own descriptions. The defaults are the shipped sets'.
   std::string trainFolder;                 // empty: no training

@@ -1,0 +1,63 @@
+#ifndef GLYPHRANE_TOOLS_GLYPHGEN_TONE_TABLE_H_
+#define GLYPHRANE_TOOLS_GLYPHGEN_TONE_TABLE_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "convert/glyph_definition.h"
+
+// A set whose records form a table, every tone of a ramp at every edge pattern, so
+// that the converter's nearest record is the nearest tone and, independently, the
+// nearest pattern. The tone decides the character; a pattern of one clean line
+// (a column, a row or a diagonal of blocks) on a light ground draws that line's
+// stroke instead. Blind panels preferred a ramp of one family of characters at
+// evenly spaced darkness to glyphs matched shape by shape: neighbouring tones
+// drawn with unrelated shapes read as noise, and in photographs texture sets every
+// block's edge value, so edges must never outvote tone.
+struct ToneTableSettings {
+  std::string ramp;                 // the family the ramp is chosen from, in the set
+  int32_t levels = 24;              // evenly spaced darkness targets, lightest to darkest
+  int32_t gammaHalves = 3;          // the tone curve's power, in halves (3: 1.5)
+  int32_t strokeGrey = 150;         // a line draws its stroke on this grey or lighter
+  bool strokes = true;
+};
+
+// One rendered character: its byte and its cell, width x height grey bytes.
+struct RenderedGlyph {
+  unsigned char character;
+  const std::vector<uint8_t>* cell;
+};
+
+// The ramp's levels: each character's byte and its share of the darkest's ink,
+// lightest first. The characters are chosen from the family among glyphs, each
+// target darkness taking the character nearest to it, unevenly inked ones
+// (unlike darkness in the cell's 3 x 3 blocks) penalised; a character is used
+// once. False, with a message, when a family character has no glyph or the
+// family has no inked character.
+struct ToneLevel {
+  unsigned char character;
+  double share;  // of the darkest character's ink, 0 to 1
+};
+bool ChooseToneLevels(const ToneTableSettings& settings, const std::vector<RenderedGlyph>& glyphs,
+                      int32_t width, int32_t height, std::vector<ToneLevel>* levels,
+                      std::string* error);
+
+// The picture grey a level stands for on a curve: the grey whose darkness (0
+// white, 1 black) to the power gammaHalves / 2 is the level's share of ink.
+int32_t ToneGrey(double share, int32_t gammaHalves);
+
+// The records: every level at every pattern, patterns in a fixed order, levels
+// lightest first within each.
+std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
+                                              const std::vector<ToneLevel>& levels,
+                                              const std::vector<RenderedGlyph>& glyphs);
+
+// The levels a table was made of: its first pattern's characters (shares 0).
+std::vector<ToneLevel> LevelsOfTable(const std::vector<GlyphDefinition>& records);
+
+// The header line that says how the table was made.
+std::string DescribeToneTable(const ToneTableSettings& settings,
+                              const std::vector<ToneLevel>& levels);
+
+#endif  // GLYPHRANE_TOOLS_GLYPHGEN_TONE_TABLE_H_
