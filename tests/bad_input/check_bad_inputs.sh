@@ -15,7 +15,7 @@ slow=5     # a run longer than this is reported
 rm -rf "$work"
 mkdir -p "$work/program/data" "$work/outputs"
 cp "$build/app/cli/glyphrane-cli.exe" "$build/image/plugins/netpbm/netpbm.spi" "$work/program/"
-cp "$repo/data/ascii-3x6.txt" "$work/program/data/"
+cp "$repo/data/ascii-any-block.txt" "$work/program/data/"
 cd "$work"
 convert -size 36x36 gradient:black-white -strip BMP3:good.bmp
 cp "$bad"/* . && rm -f make_bad_inputs.py
@@ -34,7 +34,7 @@ while [ $((2 + ${#decoy})) -lt 200 ]; do decoy+=p; done
 deep=$decoy/$(printf 'r%.0s' {1..120})
 mkdir -p "$deep" "$decoy/data"
 cp program/glyphrane-cli.exe "$deep/"
-cp program/data/ascii-3x6.txt "$decoy/data/"
+cp program/data/ascii-any-block.txt "$decoy/data/"
 
 # One check: the label, the program, the file holding the message a refusal must
 # give, then the arguments. With must_refuse set, a conversion is a fault too.
@@ -81,9 +81,9 @@ for file in $(cd "$bad" && ls | grep -v '^make_bad_inputs\.py$'); do
     # Paths, one a line, each run as the picture.
     *.paths) while IFS= read -r path; do
                check "$file: $path" program/glyphrane-cli.exe picture-refused \
-                 --definition ascii-3x6 "$path"
+                 --definition ascii-any-block "$path"
              done < <(tr -d '\r' <"$file") ;;
-    *) check "$file" program/glyphrane-cli.exe picture-refused --definition ascii-3x6 "$file" ;;
+    *) check "$file" program/glyphrane-cli.exe picture-refused --definition ascii-any-block "$file" ;;
   esac
 done
 must_refuse=1

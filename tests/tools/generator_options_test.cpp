@@ -51,11 +51,16 @@ TEST(GeneratorOptionsTest, EveryOptionIsTaken) {
   ASSERT_TRUE(Parse({"-o", "x", "--edge-scale", "1", "--block", "64x1"}, &options, &error));
   EXPECT_EQ(options.edgeNumerator, 1);
   EXPECT_EQ(options.blockWidth, 64);
-  ASSERT_TRUE(Parse({"-o", "x", "--search", "0", "--search-edges", "40", "--glyph-floor", "60"},
-                    &options, &error));
-  EXPECT_EQ(options.searchPasses, 0);
-  EXPECT_EQ(options.searchEdgeWeight, 40);
-  EXPECT_EQ(options.glyphFloor, 60);
+  ASSERT_TRUE(Parse({"-o", "x", "--tone-table", "letters,0x30-0x31", "--levels", "9", "--gamma",
+                     "2.5", "--stroke-grey", "200", "--strokes", "off"},
+                    &options, &error))
+      << error;
+  EXPECT_EQ(options.toneTable.ramp.substr(0, 3), " .,") << "the letters family first";
+  EXPECT_EQ(options.toneTable.ramp.substr(options.toneTable.ramp.size() - 2), "01");
+  EXPECT_EQ(options.toneTable.levels, 9);
+  EXPECT_EQ(options.toneTable.gammaHalves, 5);
+  EXPECT_EQ(options.toneTable.strokeGrey, 200);
+  EXPECT_FALSE(options.toneTable.strokes);
 }
 
 TEST(GeneratorOptionsTest, HelpNeedsNothingElse) {
@@ -93,11 +98,14 @@ TEST(GeneratorOptionsTest, BadCommandLinesAreRefusedWithAReason) {
       {{"-o", "x", "--antialias", "yes"}, "cannot read"},
       {{"-o", "x", "--font", ""}, "cannot read"},
       {{"-o", "x", "--set", "0x7F"}, "holds no character"},
-      {{"-o", "x", "--neighbours", "21"}, "cannot read"},
-      {{"-o", "x", "--search", "21"}, "cannot read"},
-      {{"-o", "x", "--search-edges", "-1"}, "cannot read"},
-      {{"-o", "x", "--glyph-floor", "257"}, "cannot read"},
-      {{"-o", "x", "--cost", "blocks", "--neighbours", "1"}, "needs the similarity cost"},
+      {{"-o", "x", "--train", "corpus"}, "unknown option"},
+      {{"-o", "x", "--tone-table", "letters,0x7F"}, "cannot read"},
+      {{"-o", "x", "--tone-table", ""}, "cannot read"},
+      {{"-o", "x", "--levels", "1"}, "cannot read"},
+      {{"-o", "x", "--gamma", "1.3"}, "cannot read"},
+      {{"-o", "x", "--gamma", "0"}, "cannot read"},
+      {{"-o", "x", "--gamma", "9"}, "cannot read"},
+      {{"-o", "x", "--strokes", "yes"}, "cannot read"},
   };
   for (const Case& c : cases) {
     GeneratorOptions options;

@@ -35,7 +35,7 @@ std::vector<GlyphDefinition> MakeDefinitions() {
 // The shipped ASCII and katakana set, as the program would use it.
 std::vector<GlyphDefinition> LoadShippedSet() {
   std::vector<GlyphDefinition> table(kDefinitionTableCapacity);
-  uint32_t count = LoadDefinitions(GLYPHRANE_SOURCE_DIR "/data/ascii-kana-3x6.txt", table.data(),
+  uint32_t count = LoadDefinitions(GLYPHRANE_SOURCE_DIR "/tools/benchmark/glyph-descriptions-158.txt", table.data(),
                                    kDefinitionTableCapacity);
   table.resize(count);
   return table;

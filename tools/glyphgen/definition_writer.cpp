@@ -1,8 +1,6 @@
 #include "tools/glyphgen/definition_writer.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "tools/glyphgen/tone_table.h"
 
@@ -17,27 +15,7 @@ std::string Join(const int32_t* values, int count) {
   return line;
 }
 
-// 25 as "0.25".
-std::string Hundredths(int32_t value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d.%02d", static_cast<int>(value / 100),
-                static_cast<int>(value % 100));
-  return text;
-}
-
-// A figure to four places, rounded in whole numbers so that every build writes
-// the same digits.
-std::string Figure(double value) {
-  const long long tenThousandths = std::llround(value * 10000);
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%lld.%04lld", tenThousandths < 0 ? "-" : "",
-                std::llabs(tenThousandths) / 10000, std::llabs(tenThousandths) % 10000);
-  return text;
-}
-
-std::string Header(const GeneratorOptions& options, const std::vector<GlyphDefinition>& glyphs,
-                   const TrainingSummary& training) {
-  const size_t recordCount = glyphs.size();
+std::string Header(const GeneratorOptions& options, const std::vector<GlyphDefinition>& glyphs) {
   const std::string end = "\r\n";
   std::string text = "Glyphrane glyph definitions, made by glyphrane-glyphgen" + end;
   text += "font: " + options.fontFace + ", " + std::to_string(options.FontHeight()) +
@@ -57,46 +35,6 @@ std::string Header(const GeneratorOptions& options, const std::vector<GlyphDefin
     text += "edges: scaled by " + std::to_string(options.edgeNumerator) + "/" +
             std::to_string(options.edgeDenominator) + end;
   }
-  if (training.pictures > 0) {
-    text += "trained on " + std::to_string(training.pictures) + " pictures (" +
-            std::to_string(training.tiles) + " tiles): " +
-            (options.similarityCost ? std::string("cost by similarity among neighbours")
-                                    : "cost by blocks, tone weight " +
-                                          std::to_string(options.toneWeight)) +
-            ", edge weight " + std::to_string(options.edgeWeight) + ", pull " +
-            std::to_string(options.pull) +
-            ", " + std::to_string(options.rounds) + " rounds" +
-            (options.refineSweeps == 0
-                 ? std::string()
-                 : ", " + std::to_string(options.refineSweeps) + " passes on the rule") +
-            (options.neighbourPasses == 0
-                 ? std::string()
-                 : ", trained " + std::to_string(options.neighbourPasses) +
-                       " more times among the glyphs drawn") +
-            ", at most " +
-            std::to_string(options.records) + " records, " +
-            (options.recordsPerGlyph == 0 ? std::string("any number")
-                                          : std::to_string(options.recordsPerGlyph)) +
-            " a character" + end;
-    text += std::to_string(recordCount) +
-            " records, each the prototype of a kind of tile; a character may have several" +
-            end;
-    text += "mean regret per tile: " + std::to_string(training.ownRegret) +
-            " with the glyphs' own descriptions, " + std::to_string(training.trainedRegret) +
-            " trained; best glyph picked for " + std::to_string(training.bestPicks) + " tiles" +
-            end;
-    if (training.searched) {
-      text += "then " + std::to_string(options.searchPasses) +
-              " passes of search on the corpus drawn, by tone + " +
-              Hundredths(options.searchEdgeWeight) + " x edges" +
-              (options.glyphFloor == 0
-                   ? std::string()
-                   : ", at least " + std::to_string(options.glyphFloor) + " glyphs") +
-              ": tone " + Figure(training.figureBefore.tone) + " to " +
-              Figure(training.figureAfter.tone) + ", edges " + Figure(training.figureBefore.edges) +
-              " to " + Figure(training.figureAfter.edges) + end;
-    }
-  }
   text += "Each record: the character; 0 and its mean blue, green, red; its block edge"
           " values, three rows of three." + end;
   return text;
@@ -105,9 +43,8 @@ std::string Header(const GeneratorOptions& options, const std::vector<GlyphDefin
 }  // namespace
 
 std::string DefinitionFileText(const GeneratorOptions& options,
-                               const std::vector<GlyphDefinition>& glyphs,
-                               const TrainingSummary& training) {
-  std::string text = Header(options, glyphs, training);
+                               const std::vector<GlyphDefinition>& glyphs) {
+  std::string text = Header(options, glyphs);
   for (const GlyphDefinition& glyph : glyphs) {
     const int32_t colour[4] = {glyph.spare, glyph.blue, glyph.green, glyph.red};
     text += "#data\r\n";

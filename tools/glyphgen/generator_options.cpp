@@ -98,35 +98,14 @@ bool TakeValue(const std::string& name, const char* value, GeneratorOptions* opt
   if (name == "--gamma") return ReadGamma(value, &options->toneTable.gammaHalves);
   if (name == "--stroke-grey") return ReadWholeNumber(value, 0, 256, &options->toneTable.strokeGrey);
   if (name == "--strokes") return ReadSwitch(value, "on", "off", &options->toneTable.strokes);
-  if (name == "--train") return (options->trainFolder = value), !options->trainFolder.empty();
-  if (name == "--records") {
-    return ReadWholeNumber(value, 1, static_cast<int32_t>(kDefinitionTableCapacity),
-                           &options->records);
-  }
-  if (name == "--cost") return ReadSwitch(value, "similarity", "blocks", &options->similarityCost);
-  if (name == "--tone-weight") return ReadWholeNumber(value, 0, 1000, &options->toneWeight);
-  if (name == "--edge-weight") return ReadWholeNumber(value, 0, 1000000, &options->edgeWeight);
-  if (name == "--per-glyph") return ReadWholeNumber(value, 0, 256, &options->recordsPerGlyph);
-  if (name == "--pull") return ReadWholeNumber(value, 0, 1000000, &options->pull);
-  if (name == "--rounds") return ReadWholeNumber(value, 0, 100, &options->rounds);
-  if (name == "--refine") return ReadWholeNumber(value, 0, 100, &options->refineSweeps);
-  if (name == "--neighbours") return ReadWholeNumber(value, 0, 20, &options->neighbourPasses);
-  if (name == "--search") return ReadWholeNumber(value, 0, 20, &options->searchPasses);
-  if (name == "--search-edges") {
-    return ReadWholeNumber(value, 0, 10000, &options->searchEdgeWeight);
-  }
-  if (name == "--glyph-floor") return ReadWholeNumber(value, 0, 256, &options->glyphFloor);
   return false;
 }
 
 bool IsValueOption(const std::string& name) {
-  static const char* const kNames[] = {"--block",      "--height", "--font",   "--set",
-                                       "--antialias",  "--tone",   "--output", "-o",
-                                       "--edge-scale", "--atlas",  "--train",  "--records",
-                                       "--tone-weight", "--edge-weight", "--pull",  "--rounds",
-                                       "--per-glyph", "--cost", "--refine", "--neighbours",
-                                       "--search", "--search-edges", "--glyph-floor", "--tone-table",
-                                       "--levels", "--gamma", "--stroke-grey", "--strokes"};
+  static const char* const kNames[] = {
+      "--block", "--height", "--font",       "--set",    "--antialias", "--tone",
+      "--output", "-o",      "--edge-scale", "--atlas",  "--tone-table", "--levels",
+      "--gamma", "--stroke-grey", "--strokes"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -161,10 +140,6 @@ bool ParseGeneratorOptions(int argc, const char* const* argv, GeneratorOptions* 
     *error = "no output file: give it with --output FILE";
     return false;
   }
-  if (options->neighbourPasses > 0 && !options->similarityCost) {
-    *error = "--neighbours needs the similarity cost: the blocks cost has no neighbours";
-    return false;
-  }
   return ParseGlyphSet(options->setParts, &options->characters, error);
 }
 
@@ -195,29 +170,5 @@ const char* GeneratorUsage() {
          "                          halves, is the glyph's share of ink (default 1.5)\n"
          "  --stroke-grey N         tone table: strokes on this grey or lighter (150)\n"
          "  --strokes on|off        tone table: draw strokes at all (default on)\n"
-         "  --train FOLDER          choose the records on the folder's pictures (*.ppm,\n"
-         "                          binary, 8 bits) so that the converter picks the\n"
-         "                          glyphs that draw them best; a glyph may get several\n"
-         "  --records N             trained records, at most (1-256, default 256)\n"
-         "  --cost similarity|blocks  training: judge a glyph by how like the picture\n"
-         "                          it looks among its neighbours after a one-cell blur,\n"
-         "                          or by its own cell's blocks (default similarity)\n"
-         "  --tone-weight N         blocks cost: a cell's mean tone against its shape (4)\n"
-         "  --edge-weight N         training: strokes along the picture's edges (16)\n"
-         "  --pull N                training: a glyph's fit against a record's nearness\n"
-         "                          (16; about 1 suits the blocks cost)\n"
-         "  --rounds N              training rounds (default 8)\n"
-         "  --per-glyph N           training: records a glyph may have, at most (3; 0: any)\n"
-         "  --refine N              training: passes that nudge the records on the\n"
-         "                          converter's own rule after the rounds (4)\n"
-         "  --neighbours N          similarity cost: train again N times, judging each\n"
-         "                          glyph among the glyphs the last records drew (0)\n"
-         "  --search N              training: passes that move and relabel the records\n"
-         "                          while the corpus drawn by the converter's picks looks\n"
-         "                          more like itself, by tone + edges as --score reads\n"
-         "                          them (4; 0: none)\n"
-         "  --search-edges N        the search's weight of edges against tone, in\n"
-         "                          hundredths (15)\n"
-         "  --glyph-floor N         the search leaves at least N glyphs drawn (85)\n"
          "  --help                  this text\n";
 }

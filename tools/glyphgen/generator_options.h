@@ -29,22 +29,6 @@ struct GeneratorOptions {
   std::string atlasPath;                   // empty: no picture of the rendered cells
   // A tone table (--ramp) instead of the glyphs' own descriptions.
   ToneTableSettings toneTable;             // empty ramp: no table
-  // Training (--train): the records are chosen on the corpus's pictures instead
-  // of being the glyphs' own descriptions. The defaults are the shipped sets'.
-  std::string trainFolder;                 // empty: no training
-  int32_t records = 256;                   // at most this many records
-  bool similarityCost = true;              // regrets by likeness among the neighbours
-                                           // after the blur, else by the cell's blocks:
-  int32_t toneWeight = 4;                  // a cell's mean against its block shape
-  int32_t edgeWeight = 16;                 // strokes along the picture's edges
-  int32_t pull = 16;                       // a glyph's regret against a record's distance
-  int32_t rounds = 8;
-  int32_t recordsPerGlyph = 3;             // 0: no limit
-  int32_t refineSweeps = 4;                // passes of the search on the rule itself
-  int32_t neighbourPasses = 0;             // trainings among the glyphs the last one drew
-  int32_t searchPasses = 4;                // passes of the search on the drawn corpus
-  int32_t searchEdgeWeight = 15;           // its figure: tone + this / 100 x edges
-  int32_t glyphFloor = 85;                 // glyphs the search leaves drawn, at least
   bool showUsage = false;
 
   int32_t TileWidth() const { return 3 * blockWidth; }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "tools/glyphgen/cell_atlas.h"
-#include "tools/glyphgen/corpus_training.h"
 #include "tools/glyphgen/definition_writer.h"
 #include "tools/glyphgen/generator_options.h"
 #include "tools/glyphgen/glyph_generator.h"
@@ -35,12 +34,7 @@ int main(int argc, char** argv) {
   std::vector<GlyphDefinition> glyphs;
   std::vector<GlyphCell> cells;
   if (!GenerateDefinitions(options, &glyphs, &cells, &error)) return Fail(error, kFailed);
-  TrainingSummary training;
-  if (!options.trainFolder.empty() &&
-      !TrainOnCorpus(options, cells, &glyphs, &training, &error)) {
-    return Fail(error, kFailed);
-  }
-  if (!WriteWholeFile(options.outputPath, DefinitionFileText(options, glyphs, training))) {
+  if (!WriteWholeFile(options.outputPath, DefinitionFileText(options, glyphs))) {
     return Fail("cannot write \"" + options.outputPath + "\"", kFailed);
   }
   if (!options.atlasPath.empty() &&

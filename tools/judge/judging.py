@@ -296,20 +296,25 @@ def pair_image(picture, a, b, max_panel_width=1500, label_font=None):
     """picture | A | B, each panel the size of the renderings (scaled down together
     when wider than max_panel_width), labelled above. picture is any PIL image; it
     is shown in grey, as the texts can only show it."""
-    from PIL import Image, ImageDraw, ImageFont
     if a.size != b.size:
         raise ValueError(f"renderings differ in size: {a.size} and {b.size}")
-    width, height = a.size
+    return panels_image(picture, [a, b], ["A", "B"], max_panel_width, label_font)
+
+
+def panels_image(picture, renderings, labels, max_panel_width=1500, label_font=None):
+    """The picture beside renderings of one size, each under its label."""
+    from PIL import Image, ImageDraw, ImageFont
+    width, height = renderings[0].size
     scale = min(1.0, max_panel_width / width)
     size = (max(1, round(width * scale)), max(1, round(height * scale)))
     panels = [picture.convert("L").resize(size, Image.LANCZOS)]
-    panels += [t if t.size == size else t.resize(size, Image.LANCZOS) for t in (a, b)]
+    panels += [t if t.size == size else t.resize(size, Image.LANCZOS) for t in renderings]
     margin, gap, label_height = 12, 28, 34
     font = label_font or ImageFont.truetype(FONT_PATH, 24)
-    out = Image.new("L", (2 * margin + 3 * size[0] + 2 * gap,
+    out = Image.new("L", (2 * margin + len(panels) * size[0] + (len(panels) - 1) * gap,
                           margin + label_height + size[1] + margin), 255)
     draw = ImageDraw.Draw(out)
-    for i, (label, panel) in enumerate(zip(("picture", "A", "B"), panels)):
+    for i, (label, panel) in enumerate(zip(["picture"] + list(labels), panels)):
         x, y = margin + i * (size[0] + gap), margin + label_height
         draw.text((x + size[0] // 2, margin + label_height - 8), label, font=font, fill=0,
                   anchor="ms")
