@@ -38,7 +38,7 @@ TEST(ImageFiltersTest, BoxAndGaussianKeepFlatImagesAndAverageRamps) {
 
 // The tone figure as first written: whole images of every statistic, each blurred
 // by the whole-image Gaussian. The figure works row by row in a few rows; it must
-// give the same double, bit for bit, at any size, the smallest included.
+// give the same double at any size, the smallest included.
 double WholeImageTone(const GreyImage& picture, const GreyImage& rendering, int32_t across,
                       int32_t down) {
   const GreyImage a = BoxBlur(picture, across, down);
@@ -75,8 +75,11 @@ TEST(TextArtScoreTest, ToneRowByRowIsTheWholeImageFigureExactly) {
     for (double& v : picture.pixels) v = noise();
     for (double& v : rendering.pixels) v = noise() * 1.3 - 20;  // stretched past 0 and 255
     for (const int32_t cell : {1, 3}) {
-      EXPECT_EQ(ToneSimilarity(picture, rendering, cell, 2 * cell),
-                WholeImageTone(picture, rendering, cell, 2 * cell))
+      // Bit for bit where doubles are rounded as stored (SSE2); the i686 build's
+      // x87 registers round intermediates by where the compiler spills them, so
+      // two shapes of the same sums may differ in their last bits there.
+      EXPECT_NEAR(ToneSimilarity(picture, rendering, cell, 2 * cell),
+                  WholeImageTone(picture, rendering, cell, 2 * cell), 1e-12)
           << size[0] << " x " << size[1] << ", cell " << cell;
     }
   }
