@@ -66,6 +66,14 @@ TEST(ToneTableTest, ChoosesEvenlyInkedCharactersAtEvenlySpacedDarknessOnTheCurve
   EXPECT_EQ(ToneGrey(0.125, 3), 191);
   EXPECT_EQ(ToneGrey(0, 4), 255);
   EXPECT_EQ(ToneGrey(1, 3), 0);
+  // Contrast draws light greys lighter and dark ones darker: a light glyph then
+  // stands for a darker grey than before (more of the light range reaches it), a
+  // dark glyph for a lighter one; the middle and the ends stay where they were.
+  EXPECT_LT(ToneGrey(0.1, 3, 60), ToneGrey(0.1, 3) - 10);
+  EXPECT_GT(ToneGrey(0.9, 3, 60), ToneGrey(0.9, 3) + 5);
+  EXPECT_EQ(ToneGrey(0.5, 2, 60), 128);
+  EXPECT_EQ(ToneGrey(0, 3, 100), 255);
+  EXPECT_EQ(ToneGrey(1, 3, 100), 0);
 
   settings.ramp = " az";
   EXPECT_FALSE(ChooseToneLevels(settings, glyphs.list, kWidth, kHeight, &levels, &error));
@@ -115,6 +123,17 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestToneWithAStrokeOnlyForALineOnLig
   settings.strokes = false;
   for (const GlyphDefinition& record : ToneTableRecords(settings, levels, glyphs.list)) {
     EXPECT_NE(record.character, '|') << "no strokes asked for";
+  }
+
+  // Contrast reaches the areas' records only: a line keeps its plain grey.
+  settings.contrast = 60;
+  const std::vector<GlyphDefinition> contrasted = ToneTableRecords(settings, levels, glyphs.list);
+  for (size_t i = 0; i < contrasted.size(); ++i) {
+    bool area = true;
+    for (int e = 1; e < 9; ++e) area = area && contrasted[i].edge[e] == contrasted[i].edge[0];
+    const int32_t plain = table[i].blue;
+    if (area && plain > 128 && plain < 255) EXPECT_LT(contrasted[i].blue, plain) << i;
+    if (!area) EXPECT_EQ(contrasted[i].blue, plain) << i;
   }
 }
 

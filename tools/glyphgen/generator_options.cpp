@@ -96,6 +96,7 @@ bool TakeValue(const std::string& name, const char* value, GeneratorOptions* opt
   if (name == "--tone-table") return ReadRampFamily(value, &options->toneTable.ramp);
   if (name == "--levels") return ReadWholeNumber(value, 2, 256, &options->toneTable.levels);
   if (name == "--gamma") return ReadGamma(value, &options->toneTable.gammaHalves);
+  if (name == "--contrast") return ReadWholeNumber(value, 0, 100, &options->toneTable.contrast);
   if (name == "--stroke-grey") return ReadWholeNumber(value, 0, 256, &options->toneTable.strokeGrey);
   if (name == "--strokes") return ReadSwitch(value, "on", "off", &options->toneTable.strokes);
   return false;
@@ -105,7 +106,7 @@ bool IsValueOption(const std::string& name) {
   static const char* const kNames[] = {
       "--block", "--height", "--font",       "--set",    "--antialias", "--tone",
       "--output", "-o",      "--edge-scale", "--atlas",  "--tone-table", "--levels",
-      "--gamma", "--stroke-grey", "--strokes"};
+      "--gamma", "--contrast", "--stroke-grey", "--strokes"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -168,6 +169,8 @@ const char* GeneratorUsage() {
          "  --levels N              tone table: darkness levels sought (default 24)\n"
          "  --gamma G               tone table: the picture's darkness to this power, in\n"
          "                          halves, is the glyph's share of ink (default 1.5)\n"
+         "  --contrast PERCENT      tone table: on areas (not lines), blend the curve\n"
+         "                          with its S-curve: lights lighter, darks darker (0)\n"
          "  --stroke-grey N         tone table: strokes on this grey or lighter (150)\n"
          "  --strokes on|off        tone table: draw strokes at all (default on)\n"
          "  --help                  this text\n";

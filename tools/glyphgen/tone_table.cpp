@@ -13,23 +13,26 @@ constexpr double kEvennessWeight = 0.1;
 
 // Edge values of the 3 x 3 blocks, rows top-down. A drawn line saturates every
 // block it crosses at any block size, so 255 and 0 are the values a tile shows.
+// Areas (flat, textured, busy) take the contrast curve; lines keep the plain one,
+// so outlines on paper stay as dark as the judges wanted them.
 struct Pattern {
+  bool area;
   int32_t edge[9];
   const char* stroke;  // candidates in order; empty: the ramp draws it
 };
 constexpr int32_t H = 255;
 const Pattern kPatterns[] = {
-    {{0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
-    {{128, 128, 128, 128, 128, 128, 128, 128, 128}, ""},
-    {{H, H, H, H, H, H, H, H, H}, ""},
-    {{H, 0, 0, H, 0, 0, H, 0, 0}, "|"},
-    {{0, H, 0, 0, H, 0, 0, H, 0}, "|"},
-    {{0, 0, H, 0, 0, H, 0, 0, H}, "|"},
-    {{H, H, H, 0, 0, 0, 0, 0, 0}, "~"},
-    {{0, 0, 0, H, H, H, 0, 0, 0}, "-"},
-    {{0, 0, 0, 0, 0, 0, H, H, H}, "_"},
-    {{0, 0, H, 0, H, 0, H, 0, 0}, "/"},
-    {{H, 0, 0, 0, H, 0, 0, 0, H}, ""},
+    {true, {0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
+    {true, {128, 128, 128, 128, 128, 128, 128, 128, 128}, ""},
+    {true, {H, H, H, H, H, H, H, H, H}, ""},
+    {false, {H, 0, 0, H, 0, 0, H, 0, 0}, "|"},
+    {false, {0, H, 0, 0, H, 0, 0, H, 0}, "|"},
+    {false, {0, 0, H, 0, 0, H, 0, 0, H}, "|"},
+    {false, {H, H, H, 0, 0, 0, 0, 0, 0}, "~"},
+    {false, {0, 0, 0, H, H, H, 0, 0, 0}, "-"},
+    {false, {0, 0, 0, 0, 0, 0, H, H, H}, "_"},
+    {false, {0, 0, H, 0, H, 0, H, 0, 0}, "/"},
+    {false, {H, 0, 0, 0, H, 0, 0, 0, H}, ""},
 };
 
 struct Ink {
@@ -69,13 +72,20 @@ double PowerInHalves(double x, int32_t halves) {
   return result;
 }
 
+// The tone curve at picture darkness x: x^gamma, blended with its smoothstep.
+double Curve(double x, int32_t gammaHalves, int32_t contrast) {
+  const double y = PowerInHalves(x, gammaHalves);
+  const double s = contrast / 100.0;
+  return (1 - s) * y + s * (y * y * (3 - 2 * y));
+}
+
 // The picture darkness (0 white, 1 black) whose curve value is share of the
-// darkest glyph's ink: the curve x^gamma, inverted by halving.
-double PictureDarkness(double share, int32_t gammaHalves) {
+// darkest glyph's ink, found by halving: the curve rises from 0 to 1.
+double PictureDarkness(double share, int32_t gammaHalves, int32_t contrast) {
   double low = 0, high = 1;
   for (int i = 0; i < 60; ++i) {
     const double middle = (low + high) / 2;
-    (PowerInHalves(middle, gammaHalves) < share ? low : high) = middle;
+    (Curve(middle, gammaHalves, contrast) < share ? low : high) = middle;
   }
   return (low + high) / 2;
 }
@@ -133,8 +143,9 @@ bool ChooseToneLevels(const ToneTableSettings& settings, const std::vector<Rende
   return true;
 }
 
-int32_t ToneGrey(double share, int32_t gammaHalves) {
-  return static_cast<int32_t>(std::floor(255 * (1 - PictureDarkness(share, gammaHalves)) + 0.5));
+int32_t ToneGrey(double share, int32_t gammaHalves, int32_t contrast) {
+  return static_cast<int32_t>(
+      std::floor(255 * (1 - PictureDarkness(share, gammaHalves, contrast)) + 0.5));
 }
 
 std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
@@ -149,7 +160,8 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
       }
     }
     for (const ToneLevel& level : levels) {
-      const int32_t grey = ToneGrey(level.share, settings.gammaHalves);
+      const int32_t grey =
+          ToneGrey(level.share, settings.gammaHalves, pattern.area ? settings.contrast : 0);
       GlyphDefinition record{};
       record.character = stroke != 0 && grey >= settings.strokeGrey ? stroke : level.character;
       record.blue = record.green = record.red = grey;
@@ -182,7 +194,11 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
   const int32_t halves = settings.gammaHalves;
   return "tone table: " + std::to_string(levels.size()) + " levels \"" + ramp +
          "\" at evenly spaced darkness, picture darkness to the power " +
-         std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "") + "; " +
+         std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "") +
+         (settings.contrast != 0
+              ? ", on areas blended " + std::to_string(settings.contrast) + " % with its S-curve"
+              : std::string()) +
+         "; " +
          std::to_string(std::size(kPatterns)) + " edge patterns" +
          (settings.strokes ? ", strokes \"" + strokes + "\" for one line on grey " +
                                  std::to_string(settings.strokeGrey) + " or lighter"

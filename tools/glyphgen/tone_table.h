@@ -19,6 +19,7 @@ struct ToneTableSettings {
   std::string ramp;                 // the family the ramp is chosen from, in the set
   int32_t levels = 24;              // evenly spaced darkness targets, lightest to darkest
   int32_t gammaHalves = 3;          // the tone curve's power, in halves (3: 1.5)
+  int32_t contrast = 0;             // percent of an S-curve blended in on areas
   int32_t strokeGrey = 150;         // a line draws its stroke on this grey or lighter
   bool strokes = true;
 };
@@ -44,8 +45,10 @@ bool ChooseToneLevels(const ToneTableSettings& settings, const std::vector<Rende
                       std::string* error);
 
 // The picture grey a level stands for on a curve: the grey whose darkness (0
-// white, 1 black) to the power gammaHalves / 2 is the level's share of ink.
-int32_t ToneGrey(double share, int32_t gammaHalves);
+// white, 1 black) to the power gammaHalves / 2 is the level's share of ink; with
+// contrast, that power blended with its smoothstep (contrast percent of it), which
+// draws light greys lighter and dark ones darker.
+int32_t ToneGrey(double share, int32_t gammaHalves, int32_t contrast = 0);
 
 // The records: every level at every pattern, patterns in a fixed order, levels
 // lightest first within each.
