@@ -1,6 +1,7 @@
 # The program folder as a user has it, and the download for Windows users: a ZIP
-# holding the program, the console converter, the Netpbm plug-in, the glyph sets in
-# data\ and a short read-me; one per build, glyphrane-VERSION-win32.zip from the
+# holding the program, the console converter, the glyph-set generator (a set
+# measured in the user's own font is the best calibrated one), the Netpbm plug-in,
+# the glyph sets in data\ and a short read-me; one per build, glyphrane-VERSION-win32.zip from the
 # i686 build, -win64.zip from the x86_64 one.
 #   cmake --build build/win32 --target package
 #   cmake --install build/win32 --prefix FOLDER      (the folder tools/run uses)
@@ -8,7 +9,7 @@ if(NOT WIN32)
   return()
 endif()
 
-install(TARGETS glyphrane glyphrane_cli RUNTIME DESTINATION .)
+install(TARGETS glyphrane glyphrane_cli glyphrane-glyphgen RUNTIME DESTINATION .)
 install(TARGETS netpbm_plugin LIBRARY DESTINATION .)
 file(GLOB glyph_sets ${PROJECT_SOURCE_DIR}/data/*.txt)
 install(FILES ${glyph_sets} DESTINATION data)

@@ -32,5 +32,9 @@ constexpr char kMessageScore[] = "スコア: 階調 %.4f 輪郭 %.4f";
 
 // The console converter's standard output could not take the text.
 constexpr char kMessageWriteFailed[] = "標準出力への書き込みに失敗しました。";
+// --output-dir: a picture's text file could not be written, or another picture of
+// the run already took its name.
+constexpr char kMessageTextNotWritten[] = "テキストファイルの書き込みに失敗しました。";
+constexpr char kMessageOutputNameTaken[] = "同じ名前の画像が先に変換されています。";
 
 #endif  // GLYPHRANE_COMMAND_MESSAGES_H_

@@ -2,12 +2,15 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <cstring>
+#include <vector>
 
 #include "command/messages.h"
 #include "command/program_state.h"
 #include "convert/conversion_state.h"
 #include "convert/definition_loader.h"
+#include "convert/picture_resample.h"
 #include "convert/tile_matching.h"
 #include "image/dib_image.h"
 #include "platform/path_join.h"
@@ -33,19 +36,21 @@ ConversionResult UnreadablePicture() {
 
 bool IsValidBlockSize(uint32_t size) { return static_cast<int32_t>(size) > 0; }
 
-// programFolder\data\fileName into path; false when the whole path and its NUL
-// do not fit. A catalogue entry is a fixed field that need not hold a NUL, which
-// JoinPath allows for.
-bool ComposeDefinitionPath(const char* programFolder, const char* fileName,
-                           char (&path)[kPathBytes]) {
-  char dataFolder[kPathBytes];
-  return JoinPath(dataFolder, programFolder, kDataFolder) &&
-         JoinPath(path, dataFolder, fileName);
+// The holder's picture into the conversion state, resampled to width pixels
+// across first when width is not 0 (its rows keep their bottom-up order).
+bool PrepareHeldPicture(int32_t width) {
+  const BITMAPINFOHEADER& header = dibImage.info.bmiHeader;
+  const uint8_t* bits = static_cast<const uint8_t*>(dibImage.bits);
+  if (width == 0) return PreparePicture(conversionState, header.biWidth, header.biHeight, bits);
+  const int32_t height = ProportionalHeight(header.biWidth, header.biHeight, width);
+  std::vector<uint8_t> resampled;
+  return ResamplePicture(bits, header.biWidth, header.biHeight, width, height, &resampled) &&
+         PreparePicture(conversionState, width, height, resampled.data());
 }
 
 // Empties the holder and the state, then takes the new picture. The previous
 // text is gone even when the new picture cannot be read.
-bool LoadPicture(const char* picturePath) {
+bool LoadPicture(const char* picturePath, int32_t width) {
   dibImage.Reset();
   ReleaseConversion(conversionState);
   if (::strnlen(picturePath, kPathBytes) >= kPathBytes) return false;
@@ -54,8 +59,7 @@ bool LoadPicture(const char* picturePath) {
   // PreparePicture reads width x height x 4 bytes from bits: only a held 32-bit
   // bottom-up section has that layout.
   if (dibImage.bits == nullptr || header.biBitCount != 32 || header.biHeight <= 0 ||
-      !PreparePicture(conversionState, header.biWidth, header.biHeight,
-                      static_cast<const uint8_t*>(dibImage.bits))) {
+      header.biWidth <= 0 || !PrepareHeldPicture(width)) {
     dibImage.Reset();
     return false;
   }
@@ -64,9 +68,16 @@ bool LoadPicture(const char* picturePath) {
 
 }  // namespace
 
+bool ComposeDefinitionPath(const char* programFolder, const char* fileName,
+                           char (&path)[kPathBytes]) {
+  char dataFolder[kPathBytes];
+  return JoinPath(dataFolder, programFolder, kDataFolder) &&
+         JoinPath(path, dataFolder, fileName);
+}
+
 ConversionResult RunConversionWithDefinitionFile(const char* definitionPath,
                                                  uint32_t blockWidth, uint32_t blockHeight,
-                                                 const char* picturePath) {
+                                                 const char* picturePath, uint32_t columns) {
   if (!IsValidBlockSize(blockWidth)) return InvalidWidth();
   if (!IsValidBlockSize(blockHeight)) return InvalidHeight();
 
@@ -75,7 +86,10 @@ ConversionResult RunConversionWithDefinitionFile(const char* definitionPath,
       LoadDefinitions(definitionPath, definitionTable, kDefinitionTableCapacity);
   if (recordCount == 0) return UnreadableDefinition();
 
-  if (!LoadPicture(picturePath)) return UnreadablePicture();
+  // The columns' pixels: a tile is three blocks across.
+  const uint64_t width = uint64_t{columns} * 3 * blockWidth;
+  if (width > INT32_MAX) return UnreadablePicture();
+  if (!LoadPicture(picturePath, static_cast<int32_t>(width))) return UnreadablePicture();
 
   ConvertTiles(conversionState.PixelGrid, conversionState.width, conversionState.height,
                definitionTable, recordCount, static_cast<int32_t>(blockWidth),
@@ -85,7 +99,7 @@ ConversionResult RunConversionWithDefinitionFile(const char* definitionPath,
 
 ConversionResult RunConversion(const char* programFolder, const DefinitionCatalog& catalog,
                                int32_t selection, uint32_t blockWidth, uint32_t blockHeight,
-                               const char* picturePath) {
+                               const char* picturePath, uint32_t columns) {
   const uint32_t index = static_cast<uint32_t>(selection);
   if (index >= catalog.count || catalog.entries == nullptr) return NoSelection();
   const CatalogEntry& entry = catalog.entries[index];
@@ -96,5 +110,5 @@ ConversionResult RunConversion(const char* programFolder, const DefinitionCatalo
   char path[kPathBytes];
   const bool composed = ComposeDefinitionPath(programFolder, entry.fileName, path);
   return RunConversionWithDefinitionFile(composed ? path : nullptr, blockWidth, blockHeight,
-                                         picturePath);
+                                         picturePath, columns);
 }

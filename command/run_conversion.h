@@ -5,6 +5,7 @@
 
 #include "command/definition_catalog.h"
 #include "convert/glyph_definition.h"
+#include "platform/path_join.h"
 
 // Identifiers of the main dialog's controls that a failure sends the focus to; the
 // dialog checks at compile time that they are its own.
@@ -32,9 +33,11 @@ struct ConversionResult {
 // holds the new text. A composed definition path that does
 // not fit 259 bytes fails as an unreadable definition file. After a failure at the
 // picture no ArtText exists; after an earlier failure the state is untouched.
+// The console converter's columns (not 0) first resample the picture to that
+// many tiles across, its height in proportion.
 ConversionResult RunConversion(const char* programFolder, const DefinitionCatalog& catalog,
                                int32_t selection, uint32_t blockWidth, uint32_t blockHeight,
-                               const char* picturePath);
+                               const char* picturePath, uint32_t columns = 0);
 
 // The Convert command once the definition file is known: checks the block width
 // and height, reads the definition file at definitionPath, loads the picture and
@@ -44,6 +47,12 @@ ConversionResult RunConversion(const char* programFolder, const DefinitionCatalo
 // picture. The console converter's --definition-file runs this directly.
 ConversionResult RunConversionWithDefinitionFile(const char* definitionPath,
                                                  uint32_t blockWidth, uint32_t blockHeight,
-                                                 const char* picturePath);
+                                                 const char* picturePath, uint32_t columns = 0);
+
+// programFolder\data\fileName into path; false when the whole path and its NUL
+// do not fit. A catalogue entry is a fixed field that need not hold a NUL, which
+// JoinPath allows for.
+bool ComposeDefinitionPath(const char* programFolder, const char* fileName,
+                           char (&path)[kPathBytes]);
 
 #endif  // GLYPHRANE_COMMAND_RUN_CONVERSION_H_

@@ -9,7 +9,8 @@
 const char kCliUsage[] =
     "使い方: glyphrane-cli [--definition 名前 | --definition-file ファイル] "
     "[--block 幅x高さ]\n"
-    "                     [--render 画像.png] [--score] 画像ファイル\n"
+    "                     [--columns 桁数] [--render 画像.png] [--score] 画像ファイル\n"
+    "        glyphrane-cli [オプション] --output-dir フォルダ 画像ファイル...\n"
     "        glyphrane-cli --list\n"
     "        glyphrane-cli --help\n";
 
@@ -32,13 +33,11 @@ bool ParseCliArguments(int argc, const char* const* argv, CliOptions& options) {
   options = CliOptions{};
   // --list and --help each stand alone: the one given, or kConvert.
   CliCommand alone = CliCommand::kConvert;
-  bool blockGiven = false;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
     if (optionsEnded || argument[0] != '-' || argument[1] == '\0') {
-      if (options.picturePath != nullptr) return false;
-      options.picturePath = argument;
+      options.picturePaths.push_back(argument);
       continue;
     }
     if (Is(argument, "--")) {
@@ -68,17 +67,28 @@ bool ParseCliArguments(int argc, const char* const* argv, CliOptions& options) {
       if (options.renderPath != nullptr) return false;
       options.renderPath = value;
     } else if (Is(argument, "--block")) {
-      if (blockGiven || !ReadBlockSize(value, options)) return false;
-      blockGiven = true;
+      if (options.blockGiven || !ReadBlockSize(value, options)) return false;
+      options.blockGiven = true;
+    } else if (Is(argument, "--columns")) {
+      int32_t columns = 0;
+      if (options.columns != 0 || !ReadWholeNumber(value, 1, kLargestColumns, &columns)) {
+        return false;
+      }
+      options.columns = static_cast<uint32_t>(columns);
+    } else if (Is(argument, "--output-dir")) {
+      if (options.outputDirectory != nullptr) return false;
+      options.outputDirectory = value;
     } else {
       return false;
     }
   }
   if (alone != CliCommand::kConvert) {
     options.command = alone;
-    return options.picturePath == nullptr && options.definitionName == nullptr &&
-           options.definitionFile == nullptr && !blockGiven && options.renderPath == nullptr &&
-           !options.score;
+    return options.picturePaths.empty() && options.definitionName == nullptr &&
+           options.definitionFile == nullptr && !options.blockGiven &&
+           options.renderPath == nullptr && !options.score && options.columns == 0 &&
+           options.outputDirectory == nullptr;
   }
-  return options.picturePath != nullptr;
+  if (options.picturePaths.empty()) return false;
+  return options.outputDirectory != nullptr || options.picturePaths.size() == 1;
 }

@@ -2,6 +2,7 @@
 #define GLYPHRANE_APP_CLI_CLI_ARGUMENTS_H_
 
 #include <cstdint>
+#include <vector>
 
 enum class CliCommand { kConvert, kList, kHelp };
 
@@ -12,22 +13,31 @@ struct CliOptions {
   const char* definitionFile = nullptr;  // --definition-file: a path, no catalogue
   uint32_t blockWidth = 3;               // --block WxH, each read as a block field
   uint32_t blockHeight = 6;
-  const char* picturePath = nullptr;
+  bool blockGiven = false;               // else the set's declared block size, if any
+  uint32_t columns = 0;                  // --columns N: the text's width; 0 as is
+  const char* outputDirectory = nullptr; // --output-dir DIR: a text file per picture
+  std::vector<const char*> picturePaths; // one, or any number with --output-dir
   const char* renderPath = nullptr;      // --render FILE: a PNG of the text as drawn
   bool score = false;                    // --score: how much it looks like the picture
 };
 
+// The most columns --columns takes: wider is no longer text to read.
+constexpr int32_t kLargestColumns = 10000;
+
 // Reads the command line (argv[0] is the program):
-//   [--definition NAME | --definition-file FILE] [--block WxH] [--render PNG]
-//   [--score] PICTURE
+//   [--definition NAME | --definition-file FILE] [--block WxH] [--columns N]
+//   [--render PNG] [--score] PICTURE
+//   ... --output-dir DIR PICTURE...
 //   --list
 //   --help
 // "--" ends the options, so that a picture name may start with "-". The two block
 // numbers are read by the block fields' rule, so "--block abcx6" parses with a
 // width of 0 and fails later as an invalid width, as in the dialog. False for a
 // usage fault: an unknown or repeated option, a missing value, both definition
-// options, a block value without "x", no picture or more than one, or --list or
-// --help with anything else.
+// options, a block value without "x", columns outside 1 to kLargestColumns, no
+// picture, more than one without --output-dir, --render with more than one (each
+// picture's is written beside its text instead: give --render with any name), or
+// --list or --help with anything else.
 bool ParseCliArguments(int argc, const char* const* argv, CliOptions& options);
 
 // The usage text, code page 932: on standard error for a usage fault, on standard

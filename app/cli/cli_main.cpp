@@ -1,26 +1,27 @@
 // The console converter: runs the Convert command for scripts and batch use.
 // Exit status 0 on success (--help included), 1 when the conversion (or what it
 // needs) fails, with the dialog's own message on standard error, 2 for a usage
-// fault.
+// fault. With --output-dir, 1 when any picture failed, each named with its message.
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <set>
+#include <string>
 
+#include "app/cli/batch_names.h"
 #include "app/cli/cli_arguments.h"
-#include "app/cli/text_preview.h"
+#include "app/cli/picture_conversion.h"
 #include "app/decoders.h"
 #include "app/program_folder.h"
 #include "command/definition_catalog.h"
 #include "command/messages.h"
 #include "command/program_state.h"
 #include "command/run_conversion.h"
-#include "convert/conversion_state.h"
-#include "convert/tile_matching.h"
-#include "image/dib_image.h"
-#include "platform/disk_file.h"
+#include "convert/definition_header.h"
+#include "platform/path_join.h"
 
 namespace {
 
@@ -63,78 +64,100 @@ int ListDefinitions() {
   return FinishOutput() ? kExitSuccess : Fail(kMessageWriteFailed);
 }
 
-// --definition-file names the file itself; otherwise the catalogue entry at
-// selection is read from the data folder.
-ConversionResult RunChosenConversion(const CliOptions& options, int32_t selection) {
-  if (options.definitionFile != nullptr) {
-    return RunConversionWithDefinitionFile(options.definitionFile, options.blockWidth,
-                                           options.blockHeight, options.picturePath);
+// The block size: as given, else as the definition file declares it, else 3 x 6.
+void ChooseBlockSize(const CliOptions& options, ConversionSettings* settings) {
+  settings->blockWidth = options.blockWidth;
+  settings->blockHeight = options.blockHeight;
+  if (options.blockGiven) return;
+  char path[kPathBytes];
+  const char* file = settings->definitionFile;
+  if (file == nullptr) {
+    const uint32_t index = static_cast<uint32_t>(settings->selection);
+    if (index >= definitionCatalog.count ||
+        !ComposeDefinitionPath(programFolder, definitionCatalog.entries[index].fileName, path)) {
+      return;
+    }
+    file = path;
   }
-  return RunConversion(programFolder, definitionCatalog, selection, options.blockWidth,
-                       options.blockHeight, options.picturePath);
+  uint32_t width = 0, height = 0;
+  if (ReadDefinitionFileBlockSize(file, &width, &height)) {
+    settings->blockWidth = width;
+    settings->blockHeight = height;
+  }
 }
 
-// The preview's drawing and scoring need several times the picture's memory; a
-// picture too large for what this process can have fails like any other step.
-const char* WritePreviewOrFail(const PreviewRequest& request, uint32_t recordCount,
-                               int32_t blockWidth, int32_t blockHeight, size_t length) {
-  try {
-    return WritePreview(request, definitionTable, recordCount, blockWidth, blockHeight,
-                        conversionState, length);
-  } catch (const std::bad_alloc&) {
-    return kMessageOutOfMemory;
+int ConvertToStandardOutput(const CliOptions& options, const ConversionSettings& settings) {
+  const char* failure = ConvertPicture(settings, options.picturePaths[0], stdout,
+                                       kMessageWriteFailed, options.renderPath);
+  return failure == nullptr ? kExitSuccess : Fail(failure);
+}
+
+// Every picture's text into the folder as its name with ".txt" (and its rendering
+// as ".png" when asked), going on after a failure; false when any failed.
+bool ConvertIntoFolder(const CliOptions& options, const ConversionSettings& settings) {
+  const size_t count = options.picturePaths.size();
+  // Progress is for a person watching; a script reading standard error gets only
+  // the failures.
+  const bool console = ::_isatty(::_fileno(stderr)) != 0;
+  std::set<std::string> written;
+  bool allDone = true;
+  for (size_t i = 0; i < count; ++i) {
+    const char* picture = options.picturePaths[i];
+    const std::string stem = PictureStem(picture);
+    if (console) std::fprintf(stderr, "\r%u/%u %s", unsigned(i + 1), unsigned(count), picture);
+    char textPath[kPathBytes], renderPath[kPathBytes];
+    const char* failure = nullptr;
+    // Two pictures of one name (a.png, a.jpg) would share a text: the later one
+    // is refused rather than written over the earlier.
+    if (!written.insert(FoldedName(stem)).second) {
+      failure = kMessageOutputNameTaken;
+    } else if (!JoinPath(textPath, options.outputDirectory, (stem + ".txt").c_str()) ||
+               !JoinPath(renderPath, options.outputDirectory, (stem + ".png").c_str())) {
+      failure = kMessageTextNotWritten;
+    } else if (std::FILE* text = std::fopen(textPath, "wb")) {
+      failure = ConvertPicture(settings, picture, text, kMessageTextNotWritten,
+                               options.renderPath != nullptr ? renderPath : nullptr);
+      if (std::fclose(text) != 0 && failure == nullptr) failure = kMessageTextNotWritten;
+      // No text is better than a half one that looks whole.
+      if (failure != nullptr) std::remove(textPath);
+    } else {
+      failure = kMessageTextNotWritten;
+    }
+    if (failure != nullptr) {
+      std::fprintf(stderr, "%s%s: %s\n", console ? "\r" : "", picture, failure);
+      allDone = false;
+    }
   }
+  if (console) std::fputc('\n', stderr);
+  return allDone;
 }
 
 int Convert(const CliOptions& options) {
-  // Written after the text, the preview would replace the picture it was made from.
-  if (options.renderPath != nullptr && IsSameFile(options.renderPath, options.picturePath)) {
-    return Fail(kMessageRenderOverPicture);
-  }
-  int32_t selection = -1;
+  ConversionSettings settings;
+  settings.definitionFile = options.definitionFile;
+  settings.columns = options.columns;
+  settings.score = options.score;
   if (options.definitionFile == nullptr) {
     if (!BuildDefinitionCatalog(programFolder, definitionCatalog)) return Fail(kMessageCatalogFailed);
     if (definitionCatalog.count == 0) return Fail(kMessageNoDefinitions);
     // A name that no entry carries is a missing choice, as in the dialog.
-    selection = options.definitionName != nullptr
-                    ? FindDisplayName(definitionCatalog, options.definitionName)
-                    : 0;
+    settings.selection = options.definitionName != nullptr
+                             ? FindDisplayName(definitionCatalog, options.definitionName)
+                             : 0;
   }
+  ChooseBlockSize(options, &settings);
 
   if (!StartDecoders()) return Fail(kMessageDecodersFailed);
-  const ConversionResult result = RunChosenConversion(options, selection);
-  if (!result.ok) {
-    StopDecoders();
-    return Fail(result.failure.message);
+  int status = kExitSuccess;
+  if (options.outputDirectory == nullptr) {
+    status = ConvertToStandardOutput(options, settings);
+  } else if (!ConvertIntoFolder(options, settings)) {
+    status = kExitFailure;
   }
-
-  // The holder's copy of the picture has served its purpose; the preview needs
-  // the memory more.
-  dibImage.Reset();
-  // The whole text as laid out: a glyph whose character is NUL must not cut it short.
-  const int32_t blockWidth = static_cast<int32_t>(options.blockWidth);
-  const int32_t blockHeight = static_cast<int32_t>(options.blockHeight);
-  const size_t length =
-      ArtTextLength(conversionState.width, conversionState.height, blockWidth, blockHeight);
-  const bool written = WriteOutput(conversionState.ArtText, length) && FinishOutput();
   // The preview is written with GDI+'s encoder, so the decoders stop after it.
-  const char* previewFailure = nullptr;
-  if (written && (options.renderPath != nullptr || options.score)) {
-    PreviewRequest request;
-    request.renderPath = options.renderPath;
-    request.score = options.score;
-    previewFailure =
-        WritePreviewOrFail(request, result.recordCount, blockWidth, blockHeight, length);
-  }
   StopDecoders();
-  ReleaseConversion(conversionState);
-  if (!written) return Fail(kMessageWriteFailed);
-  return previewFailure == nullptr ? kExitSuccess : Fail(previewFailure);
+  return status;
 }
-
-}  // namespace
-
-namespace {
 
 int Run(int argc, char** argv) {
   CliOptions options;

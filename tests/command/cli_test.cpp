@@ -11,6 +11,7 @@
 #include "command/definition_catalog.h"
 #include "command/program_state.h"
 #include "command/run_conversion.h"
+#include "convert/picture_resample.h"
 #include "gtest/gtest.h"
 #include "image/dib_image.h"
 #include "image/gdiplus_decoder.h"
@@ -379,13 +380,96 @@ TEST_F(CliTest, ConvertsEveryFormatWithEveryShippedGlyphSet) {
     const std::string set = catalog.entries[i].displayName;
     const std::string file = program_.Child("data\\") + catalog.entries[i].fileName;
     for (const char* name : {"scene.png", "scene.jpg", "scene.bmp", "scene.ppm", "scene.pgm"}) {
-      const ProcessResult result = Cli({"--definition", set, pictures + name});
+      const ProcessResult result = Cli({"--definition", set, "--block", "3x6", pictures + name});
       EXPECT_EQ(result.exitCode, 0u) << set << ", " << name << ": " << result.err;
       // 64 x 48 pixels in tiles of 9 x 18: two rows of seven characters and CR LF.
       EXPECT_EQ(result.out.size(), 18u) << set << ", " << name;
       EXPECT_EQ(result.out, InProcessText(file, 3, 6, pictures + name)) << set << ", " << name;
     }
   }
+}
+
+// The picture resampled to width pixels across, its height in proportion.
+Picture Resampled(const Picture& picture, int32_t width) {
+  std::vector<uint8_t> four;
+  for (size_t i = 0; i < picture.bgr.size(); i += 3) {
+    four.insert(four.end(), {picture.bgr[i], picture.bgr[i + 1], picture.bgr[i + 2], 0});
+  }
+  const int32_t height = ProportionalHeight(picture.width, picture.height, width);
+  std::vector<uint8_t> out;
+  EXPECT_TRUE(ResamplePicture(four.data(), picture.width, picture.height, width, height, &out));
+  Picture resampled{width, height, {}};
+  for (size_t i = 0; i < out.size(); i += 4) {
+    resampled.bgr.insert(resampled.bgr.end(), {out[i], out[i + 1], out[i + 2]});
+  }
+  return resampled;
+}
+
+TEST_F(CliTest, ColumnsGiveRowsOfExactlyThatManyCharactersShrunkOrEnlarged) {
+  struct Case {
+    Picture picture;
+    const char* columns;
+    const char* block;
+    int32_t width;  // the resampled picture's
+  };
+  const Case cases[] = {
+      {PatternPicture(1000, 300), "40", "3x6", 360},   // shrunk
+      {PatternPicture(31, 44), "100", "3x6", 900},     // enlarged
+      {PatternPicture(200, 150), "7", "2x4", 42},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(PicturePath(), BmpFile(c.picture));
+    const ProcessResult result = Cli({"--columns", c.columns, "--block", c.block, PicturePath()});
+    EXPECT_EQ(result.exitCode, 0u) << c.columns << ": " << result.err;
+    const size_t columns = std::strtoul(c.columns, nullptr, 10);
+    size_t start = 0, rows = 0;
+    for (size_t end; (end = result.out.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      EXPECT_EQ(end - start, columns) << c.columns << ", row " << rows;
+      ++rows;
+    }
+    EXPECT_GT(rows, 0u) << c.columns;
+    const int32_t blockWidth = c.block[0] - '0', blockHeight = c.block[2] - '0';
+    EXPECT_EQ(result.out, EngineText(Resampled(c.picture, c.width), GreySet(), blockWidth,
+                                     blockHeight))
+        << c.columns;
+  }
+}
+
+TEST_F(CliTest, TakesTheBlockSizeASetDeclaresUnlessOneIsGiven) {
+  WriteBytes(program_.Child("data\\glyphs.txt"),
+             "made for small blocks\r\nblocks: 2 x 4 pixels\r\n" + GreySet());
+  EXPECT_EQ(Cli({PicturePath()}).out, EngineText(picture_, GreySet(), 2, 4));
+  EXPECT_EQ(Cli({"--block", "3x6", PicturePath()}).out, EngineText(picture_, GreySet(), 3, 6));
+  const std::string file = program_.Child("data\\glyphs.txt");
+  EXPECT_EQ(Cli({"--definition-file", file, PicturePath()}).out,
+            EngineText(picture_, GreySet(), 2, 4));
+}
+
+TEST_F(CliTest, ConvertsManyPicturesIntoAFolderAndNamesTheOnesItCannot) {
+  TestFolder out;
+  const Picture other = PatternPicture(50, 40);
+  WriteBytes(program_.Child("other.jpg.bmp"), BmpFile(other));
+  WriteBytes(program_.Child("other.jpg"), "not a picture at all");
+  const std::string missing = program_.Child("missing.png");
+  const ProcessResult result =
+      Cli({"--output-dir", out.path(), PicturePath(), missing, program_.Child("other.jpg.bmp"),
+           program_.Child("other.jpg"), program_.Child("PICTURE.png")});
+  EXPECT_EQ(result.exitCode, 1u);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, missing + ": 画像ファイルの読み込みに失敗しました。" + kNewline +
+                            program_.Child("other.jpg") + ": 画像ファイルの読み込みに失敗しました。" +
+                            kNewline + program_.Child("PICTURE.png") +
+                            ": 同じ名前の画像が先に変換されています。" + kNewline)
+      << "each failure named, the run going on";
+  EXPECT_EQ(ReadBytes(out.Child("picture.txt")), EngineText(picture_, GreySet(), 3, 6));
+  EXPECT_EQ(ReadBytes(out.Child("other.jpg.txt")), EngineText(other, GreySet(), 3, 6));
+  EXPECT_FALSE(Exists(out.Child("missing.txt"))) << "no text for a picture that failed";
+  EXPECT_FALSE(Exists(out.Child("other.txt")));
+
+  // Renderings beside the texts when asked.
+  const ProcessResult rendered = Cli({"--output-dir", out.path(), "--render", "png", PicturePath()});
+  EXPECT_EQ(rendered.exitCode, 0u) << rendered.err;
+  EXPECT_TRUE(Exists(out.Child("picture.png")));
 }
 
 }  // namespace
