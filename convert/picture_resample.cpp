@@ -1,5 +1,6 @@
 #include "convert/picture_resample.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 
