@@ -86,7 +86,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestToneWithAStrokeOnlyForALineOnLig
   const Glyphs glyphs(" .o@|-_~/", {Cell(0), Cell(1), Cell(2), Cell(3), Cell(4), Cell(5),
                                       Cell(6), Cell(7), Cell(8)});
   ToneTableSettings settings;
-  settings.gammaHalves = 2;
+  settings.gammaHalves = settings.lineGammaHalves = 2;
   // Straight curves: greys 255, 200, 120 and 10.
   const std::vector<ToneLevel> levels = {
       {' ', 0}, {'.', 55.0 / 255}, {'o', 135.0 / 255}, {'@', 245.0 / 255}};
@@ -125,15 +125,36 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestToneWithAStrokeOnlyForALineOnLig
     EXPECT_NE(record.character, '|') << "no strokes asked for";
   }
 
-  // Contrast reaches the areas' records only: a line keeps its plain grey.
+  // Contrast reaches the areas' records only: a line keeps its own curve; and the
+  // lines' curve moves the lines' records only.
+  auto isArea = [](const GlyphDefinition& record) {
+    for (int e = 1; e < 9; ++e) {
+      if (record.edge[e] != record.edge[0]) return false;
+    }
+    return true;
+  };
   settings.contrast = 60;
   const std::vector<GlyphDefinition> contrasted = ToneTableRecords(settings, levels, glyphs.list);
   for (size_t i = 0; i < contrasted.size(); ++i) {
-    bool area = true;
-    for (int e = 1; e < 9; ++e) area = area && contrasted[i].edge[e] == contrasted[i].edge[0];
     const int32_t plain = table[i].blue;
-    if (area && plain > 128 && plain < 255) EXPECT_LT(contrasted[i].blue, plain) << i;
-    if (!area) EXPECT_EQ(contrasted[i].blue, plain) << i;
+    if (!isArea(contrasted[i])) {
+      EXPECT_EQ(contrasted[i].blue, plain) << i;
+    } else if (plain > 128 && plain < 255) {
+      EXPECT_LT(contrasted[i].blue, plain) << i;
+    }
+  }
+  settings.contrast = 0;
+  settings.lineGammaHalves = 1;
+  const std::vector<GlyphDefinition> bold = ToneTableRecords(settings, levels, glyphs.list);
+  for (size_t i = 0; i < bold.size(); ++i) {
+    const int32_t plain = table[i].blue;
+    if (isArea(bold[i])) {
+      EXPECT_EQ(bold[i].blue, plain) << i;
+    } else if (plain > 0 && plain < 255) {
+      // On the square-root curve a glyph stands for a lighter grey: darker glyphs
+      // reach further into the light, so outlines come out bold.
+      EXPECT_GT(bold[i].blue, plain) << i;
+    }
   }
 }
 

@@ -97,6 +97,7 @@ bool TakeValue(const std::string& name, const char* value, GeneratorOptions* opt
   if (name == "--levels") return ReadWholeNumber(value, 2, 256, &options->toneTable.levels);
   if (name == "--gamma") return ReadGamma(value, &options->toneTable.gammaHalves);
   if (name == "--contrast") return ReadWholeNumber(value, 0, 100, &options->toneTable.contrast);
+  if (name == "--line-gamma") return ReadGamma(value, &options->toneTable.lineGammaHalves);
   if (name == "--stroke-grey") return ReadWholeNumber(value, 0, 256, &options->toneTable.strokeGrey);
   if (name == "--strokes") return ReadSwitch(value, "on", "off", &options->toneTable.strokes);
   return false;
@@ -106,7 +107,7 @@ bool IsValueOption(const std::string& name) {
   static const char* const kNames[] = {
       "--block", "--height", "--font",       "--set",    "--antialias", "--tone",
       "--output", "-o",      "--edge-scale", "--atlas",  "--tone-table", "--levels",
-      "--gamma", "--contrast", "--stroke-grey", "--strokes"};
+      "--gamma", "--contrast", "--line-gamma", "--stroke-grey", "--strokes"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -171,6 +172,8 @@ const char* GeneratorUsage() {
          "                          halves, is the glyph's share of ink (default 1.5)\n"
          "  --contrast PERCENT      tone table: on areas (not lines), blend the curve\n"
          "                          with its S-curve: lights lighter, darks darker (0)\n"
+         "  --line-gamma G          tone table: the power on tiles of one line (1.5);\n"
+         "                          below the areas' draws outlines bolder\n"
          "  --stroke-grey N         tone table: strokes on this grey or lighter (150)\n"
          "  --strokes on|off        tone table: draw strokes at all (default on)\n"
          "  --help                  this text\n";

@@ -13,8 +13,8 @@ constexpr double kEvennessWeight = 0.1;
 
 // Edge values of the 3 x 3 blocks, rows top-down. A drawn line saturates every
 // block it crosses at any block size, so 255 and 0 are the values a tile shows.
-// Areas (flat, textured, busy) take the contrast curve; lines keep the plain one,
-// so outlines on paper stay as dark as the judges wanted them.
+// Areas (flat, textured, busy) take the contrast curve; lines a curve of their
+// own, which judges wanted darker: outlines drawn bold, as a drawing's are.
 struct Pattern {
   bool area;
   int32_t edge[9];
@@ -161,7 +161,8 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
     }
     for (const ToneLevel& level : levels) {
       const int32_t grey =
-          ToneGrey(level.share, settings.gammaHalves, pattern.area ? settings.contrast : 0);
+          pattern.area ? ToneGrey(level.share, settings.gammaHalves, settings.contrast)
+                       : ToneGrey(level.share, settings.lineGammaHalves);
       GlyphDefinition record{};
       record.character = stroke != 0 && grey >= settings.strokeGrey ? stroke : level.character;
       record.blue = record.green = record.red = grey;
@@ -191,14 +192,16 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
       strokes += pattern.stroke[0];
     }
   }
-  const int32_t halves = settings.gammaHalves;
+  auto power = [](int32_t halves) {
+    return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
+  };
   return "tone table: " + std::to_string(levels.size()) + " levels \"" + ramp +
          "\" at evenly spaced darkness, picture darkness to the power " +
-         std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "") +
+         power(settings.gammaHalves) +
          (settings.contrast != 0
-              ? ", on areas blended " + std::to_string(settings.contrast) + " % with its S-curve"
+              ? " blended " + std::to_string(settings.contrast) + " % with its S-curve"
               : std::string()) +
-         "; " +
+         " on areas, to the power " + power(settings.lineGammaHalves) + " on lines; " +
          std::to_string(std::size(kPatterns)) + " edge patterns" +
          (settings.strokes ? ", strokes \"" + strokes + "\" for one line on grey " +
                                  std::to_string(settings.strokeGrey) + " or lighter"

@@ -18,8 +18,9 @@
 struct ToneTableSettings {
   std::string ramp;                 // the family the ramp is chosen from, in the set
   int32_t levels = 24;              // evenly spaced darkness targets, lightest to darkest
-  int32_t gammaHalves = 3;          // the tone curve's power, in halves (3: 1.5)
+  int32_t gammaHalves = 3;          // the areas' tone curve's power, in halves (3: 1.5)
   int32_t contrast = 0;             // percent of an S-curve blended in on areas
+  int32_t lineGammaHalves = 3;      // the lines' power: below 1 draws outlines bolder
   int32_t strokeGrey = 150;         // a line draws its stroke on this grey or lighter
   bool strokes = true;
 };
