@@ -1,8 +1,9 @@
 #include "convert/definition_header.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "convert/text_file_buffer.h"
 
 namespace {
 
@@ -47,10 +48,8 @@ bool ReadDeclaredBlockSize(const char* text, size_t size, uint32_t* width, uint3
 }
 
 bool ReadDefinitionFileBlockSize(const char* path, uint32_t* width, uint32_t* height) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
-  char head[8192];
-  const size_t got = std::fread(head, 1, sizeof head, file);
-  std::fclose(file);
-  return ReadDeclaredBlockSize(head, got, width, height);
+  // Read as the records are read, by the same platform file access.
+  TextFileBuffer file;
+  return file.ReadWholeFile(path) &&
+         ReadDeclaredBlockSize(reinterpret_cast<const char*>(file.data), file.size, width, height);
 }

@@ -10,8 +10,7 @@
 // before the first record has no such line, or its numbers are not 1 to 9999.
 bool ReadDeclaredBlockSize(const char* text, size_t size, uint32_t* width, uint32_t* height);
 
-// The same from the file at path, reading no further than its first 8 KB; false
-// when it cannot be read.
+// The same from the file at path; false when it cannot be read.
 bool ReadDefinitionFileBlockSize(const char* path, uint32_t* width, uint32_t* height);
 
 #endif  // GLYPHRANE_CONVERT_DEFINITION_HEADER_H_

@@ -85,8 +85,8 @@ bool ReadBmpSize(const uint8_t* data, size_t size, uint32_t* width, uint32_t* he
   return true;
 }
 
-// The logical screen and every image descriptor before the first image's data,
-// each frame's own extent included: a decoder sizes its canvas by the largest.
+// The logical screen, widened by the first frame's extent (past any extensions
+// before it): a decoder sizes its canvas by the larger.
 bool ReadGifSize(const uint8_t* data, size_t size, uint32_t* width, uint32_t* height) {
   if (size < 13 || (std::memcmp(data, "GIF87a", 6) != 0 && std::memcmp(data, "GIF89a", 6) != 0)) {
     return false;

@@ -35,9 +35,9 @@ constexpr int32_t kLargestColumns = 10000;
 // width of 0 and fails later as an invalid width, as in the dialog. False for a
 // usage fault: an unknown or repeated option, a missing value, both definition
 // options, a block value without "x", columns outside 1 to kLargestColumns, no
-// picture, more than one without --output-dir, --render with more than one (each
-// picture's is written beside its text instead: give --render with any name), or
-// --list or --help with anything else.
+// picture, more than one without --output-dir, or --list or --help with anything
+// else. With --output-dir, --render's value names no file: it asks for each
+// picture's rendering beside its text.
 bool ParseCliArguments(int argc, const char* const* argv, CliOptions& options);
 
 // The usage text, code page 932: on standard error for a usage fault, on standard

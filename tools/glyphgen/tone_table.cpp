@@ -18,21 +18,21 @@ constexpr double kEvennessWeight = 0.1;
 struct Pattern {
   bool area;
   int32_t edge[9];
-  const char* stroke;  // candidates in order; empty: the ramp draws it
+  char stroke;  // 0: the ramp draws it
 };
 constexpr int32_t H = 255;
 const Pattern kPatterns[] = {
-    {true, {0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
-    {true, {128, 128, 128, 128, 128, 128, 128, 128, 128}, ""},
-    {true, {H, H, H, H, H, H, H, H, H}, ""},
-    {false, {H, 0, 0, H, 0, 0, H, 0, 0}, "|"},
-    {false, {0, H, 0, 0, H, 0, 0, H, 0}, "|"},
-    {false, {0, 0, H, 0, 0, H, 0, 0, H}, "|"},
-    {false, {H, H, H, 0, 0, 0, 0, 0, 0}, "~"},
-    {false, {0, 0, 0, H, H, H, 0, 0, 0}, "-"},
-    {false, {0, 0, 0, 0, 0, 0, H, H, H}, "_"},
-    {false, {0, 0, H, 0, H, 0, H, 0, 0}, "/"},
-    {false, {H, 0, 0, 0, H, 0, 0, 0, H}, ""},
+    {true, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+    {true, {128, 128, 128, 128, 128, 128, 128, 128, 128}, 0},
+    {true, {H, H, H, H, H, H, H, H, H}, 0},
+    {false, {H, 0, 0, H, 0, 0, H, 0, 0}, '|'},
+    {false, {0, H, 0, 0, H, 0, 0, H, 0}, '|'},
+    {false, {0, 0, H, 0, 0, H, 0, 0, H}, '|'},
+    {false, {H, H, H, 0, 0, 0, 0, 0, 0}, '~'},
+    {false, {0, 0, 0, H, H, H, 0, 0, 0}, '-'},
+    {false, {0, 0, 0, 0, 0, 0, H, H, H}, '_'},
+    {false, {0, 0, H, 0, H, 0, H, 0, 0}, '/'},
+    {false, {H, 0, 0, 0, H, 0, 0, 0, H}, 0},
 };
 
 struct Ink {
@@ -153,12 +153,11 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
                                               const std::vector<RenderedGlyph>& glyphs) {
   std::vector<GlyphDefinition> records;
   for (const Pattern& pattern : kPatterns) {
-    unsigned char stroke = 0;
-    for (const char* c = pattern.stroke; settings.strokes && *c != '\0' && stroke == 0; ++c) {
-      if (Find(glyphs, static_cast<unsigned char>(*c)) != nullptr) {
-        stroke = static_cast<unsigned char>(*c);
-      }
-    }
+    const unsigned char stroke =
+        settings.strokes && pattern.stroke != 0 &&
+                Find(glyphs, static_cast<unsigned char>(pattern.stroke)) != nullptr
+            ? static_cast<unsigned char>(pattern.stroke)
+            : 0;
     for (const ToneLevel& level : levels) {
       const int32_t grey =
           pattern.area ? ToneGrey(level.share, settings.gammaHalves, settings.contrast)
@@ -188,8 +187,8 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
   for (const ToneLevel& level : levels) ramp += static_cast<char>(level.character);
   std::string strokes;
   for (const Pattern& pattern : kPatterns) {
-    if (pattern.stroke[0] != '\0' && strokes.find(pattern.stroke[0]) == std::string::npos) {
-      strokes += pattern.stroke[0];
+    if (pattern.stroke != 0 && strokes.find(pattern.stroke) == std::string::npos) {
+      strokes += pattern.stroke;
     }
   }
   auto power = [](int32_t halves) {
