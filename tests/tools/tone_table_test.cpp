@@ -2,6 +2,7 @@
 // how the converter's own nearest-record rule then reads the table.
 #include "tools/glyphgen/tone_table.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -82,51 +83,95 @@ TEST(ToneTableTest, ChoosesEvenlyInkedCharactersAtEvenlySpacedDarknessOnTheCurve
   EXPECT_FALSE(ChooseToneLevels(settings, glyphs.list, kWidth, kHeight, &levels, &error));
 }
 
-TEST(ToneTableTest, TheNearestRecordIsTheNearestToneWithAStrokeOnlyForALineOnLightGround) {
-  const Glyphs glyphs(" .o@|-_~/", {Cell(0), Cell(1), Cell(2), Cell(3), Cell(4), Cell(5),
-                                      Cell(6), Cell(7), Cell(8)});
+// A cell with one line of ink: column x, row y, or the rising diagonal (x < 0).
+std::vector<uint8_t> LineCell(int32_t x, int32_t y) {
+  std::vector<uint8_t> cell(kWidth * kHeight, 255);
+  for (int32_t row = 0; row < kHeight; ++row) {
+    for (int32_t column = 0; column < kWidth; ++column) {
+      const bool inked = x >= 0 ? column == x && row < kHeight - 1
+                       : y >= 0 ? row == y && column > 0 && column < kWidth - 1
+                                : column == kWidth - 1 - row / 2;
+      if (inked) cell[row * kWidth + column] = 0;
+    }
+  }
+  return cell;
+}
+
+TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALine) {
+  // Twelve evenly inked levels 'A' (paper) to 'L', and three glyphs of one line.
+  std::string characters;
+  std::vector<std::vector<uint8_t>> cells;
+  std::vector<ToneLevel> levels;
+  for (int32_t k = 0; k < 12; ++k) {
+    characters += static_cast<char>('A' + k);
+    cells.push_back(EvenCell(8 * k));
+    levels.push_back({static_cast<unsigned char>('A' + k), k / 11.0});
+  }
+  characters += "|-/";
+  cells.push_back(LineCell(4, -1));
+  cells.push_back(LineCell(-1, 9));
+  cells.push_back(LineCell(-1, -1));
+  const Glyphs glyphs(characters, cells);
   ToneTableSettings settings;
-  settings.gammaHalves = settings.lineGammaHalves = 2;
-  // Straight curves: greys 255, 200, 120 and 10.
-  const std::vector<ToneLevel> levels = {
-      {' ', 0}, {'.', 55.0 / 255}, {'o', 135.0 / 255}, {'@', 245.0 / 255}};
-  const std::vector<GlyphDefinition> table = ToneTableRecords(settings, levels, glyphs.list);
-  ASSERT_EQ(table.size() % levels.size(), 0u);
+  // Straight curves on flat areas and lines, squared on grainy ones: level k
+  // stands for grey 255 (1 - k / 11) and 255 (1 - sqrt(k / 11)). Lines at levels
+  // 1, 4 and 8, the last too dark for a shape.
+  settings.flatGammaHalves = settings.lineGammaHalves = 2;
+  settings.gammaHalves = 4;
+  settings.lineLevels = 3;
+  ASSERT_EQ(LineLevelIndices(levels.size(), 3), (std::vector<size_t>{1, 4, 8}));
+  const std::vector<GlyphDefinition> table =
+      ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
+  ASSERT_EQ(table.size(), 4 * levels.size() + 32 * 3);
   EXPECT_EQ(LevelsOfTable(table).size(), levels.size()) << "the levels read back";
 
   constexpr int32_t H = 255;
   const int32_t none[9] = {};
+  const int32_t grain[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
   const int32_t centre[9] = {0, H, 0, 0, H, 0, 0, H, 0};
+  const int32_t middle[9] = {0, 0, 0, H, H, H, 0, 0, 0};
   const int32_t rising[9] = {0, 0, H, 0, H, 0, H, 0, 0};
-  const int32_t bottom[9] = {0, 0, 0, 0, 0, 0, H, H, 180};
   const int32_t texture[9] = {200, 90, H, 140, H, 60, H, 170, 220};
   struct Probe {
-    int32_t grey;
+    int32_t blue, green, red;
     const int32_t* edges;
     char expected;
+    const char* why;
   };
   const Probe probes[] = {
-      {250, none, ' '},    {205, none, '.'},    {150, none, 'o'},    {5, none, '@'},
-      {230, centre, '|'},  {190, rising, '/'},  {220, bottom, '_'},
-      // A line on a dark or middling ground, and texture, keep the tone.
-      {100, centre, 'o'},  {20, rising, '@'},   {195, texture, '.'}, {110, texture, 'o'},
+      {250, 250, 250, none, 'A', "paper"},
+      {5, 5, 5, none, 'L', "black"},
+      {128, 128, 128, none, 'F', "a drawing's fill on the straight curve"},
+      {128, 128, 128, grain, 'D', "the least grain: the photograph's curve"},
+      {185, 185, 185, texture, 'B', "texture keeps the tone, on the grainy curve"},
+      {235, 235, 235, centre, '|', "a thin line on white"},
+      {225, 225, 225, middle, '-', "a thin line across"},
+      {190, 190, 190, rising, '/', "an outline on a light fill"},
+      {40, 40, 40, rising, 'I', "a line on a dark ground keeps the tone"},
+      // Luminance 194, nearest level 'D' (185); records on the grey axis would
+      // give 'F' (139), the grey nearest its blue, green and red.
+      {40, 200, 240, none, 'D', "a yellow as light as it looks"},
   };
   for (const Probe& probe : probes) {
     GlyphDefinition features{};
-    features.blue = features.green = features.red = probe.grey;
+    features.blue = probe.blue;
+    features.green = probe.green;
+    features.red = probe.red;
     for (int i = 0; i < 9; ++i) features.edge[i] = probe.edges[i];
     const GlyphDefinition& chosen =
         FindNearestGlyph(table.data(), static_cast<uint32_t>(table.size()), features);
-    EXPECT_EQ(static_cast<char>(chosen.character), probe.expected) << "grey " << probe.grey;
+    EXPECT_EQ(static_cast<char>(chosen.character), probe.expected) << probe.why;
   }
 
-  settings.strokes = false;
-  for (const GlyphDefinition& record : ToneTableRecords(settings, levels, glyphs.list)) {
-    EXPECT_NE(record.character, '|') << "no strokes asked for";
+  // Every record's luminance is its grey, whole-number rounding apart.
+  for (int32_t grey = 0; grey <= 255; grey += 15) {
+    GlyphDefinition record{};
+    ToneColour(grey, &record);
+    const int32_t luminance = (114 * record.blue + 587 * record.green + 299 * record.red) / 1000;
+    EXPECT_LE(std::abs(luminance - grey), 1) << grey;
   }
 
-  // Contrast reaches the areas' records only: a line keeps its own curve; and the
-  // lines' curve moves the lines' records only.
+  // Contrast reaches the areas' records only, the lines' curve the lines' only.
   auto isArea = [](const GlyphDefinition& record) {
     for (int e = 1; e < 9; ++e) {
       if (record.edge[e] != record.edge[0]) return false;
@@ -134,28 +179,34 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestToneWithAStrokeOnlyForALineOnLig
     return true;
   };
   settings.contrast = 60;
-  const std::vector<GlyphDefinition> contrasted = ToneTableRecords(settings, levels, glyphs.list);
-  for (size_t i = 0; i < contrasted.size(); ++i) {
-    const int32_t plain = table[i].blue;
-    if (!isArea(contrasted[i])) {
-      EXPECT_EQ(contrasted[i].blue, plain) << i;
-    } else if (plain > 128 && plain < 255) {
-      EXPECT_LT(contrasted[i].blue, plain) << i;
-    }
-  }
+  const std::vector<GlyphDefinition> contrasted =
+      ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
   settings.contrast = 0;
   settings.lineGammaHalves = 1;
-  const std::vector<GlyphDefinition> bold = ToneTableRecords(settings, levels, glyphs.list);
-  for (size_t i = 0; i < bold.size(); ++i) {
-    const int32_t plain = table[i].blue;
-    if (isArea(bold[i])) {
-      EXPECT_EQ(bold[i].blue, plain) << i;
-    } else if (plain > 0 && plain < 255) {
+  const std::vector<GlyphDefinition> bold =
+      ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
+  ASSERT_EQ(contrasted.size(), table.size());
+  ASSERT_EQ(bold.size(), table.size());
+  auto grey = [](const GlyphDefinition& record) {
+    return (114 * record.blue + 587 * record.green + 299 * record.red + 500) / 1000;
+  };
+  int32_t bolder = 0;
+  for (size_t i = 0; i < table.size(); ++i) {
+    const int32_t plain = grey(table[i]);
+    if (isArea(table[i])) {
+      EXPECT_EQ(grey(bold[i]), plain) << i;
+      // A light glyph stands for a darker grey: more of the light range reaches it.
+      if (plain > 140 && plain < 255) {
+        EXPECT_LT(grey(contrasted[i]), plain) << i;
+      }
+    } else {
+      EXPECT_EQ(grey(contrasted[i]), plain) << i;
       // On the square-root curve a glyph stands for a lighter grey: darker glyphs
       // reach further into the light, so outlines come out bold.
-      EXPECT_GT(bold[i].blue, plain) << i;
+      bolder += grey(bold[i]) > plain;
     }
   }
+  EXPECT_EQ(bolder, 32 * 3);
 }
 
 }  // namespace

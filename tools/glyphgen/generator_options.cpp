@@ -96,10 +96,10 @@ bool TakeValue(const std::string& name, const char* value, GeneratorOptions* opt
   if (name == "--tone-table") return ReadRampFamily(value, &options->toneTable.ramp);
   if (name == "--levels") return ReadWholeNumber(value, 2, 256, &options->toneTable.levels);
   if (name == "--gamma") return ReadGamma(value, &options->toneTable.gammaHalves);
+  if (name == "--flat-gamma") return ReadGamma(value, &options->toneTable.flatGammaHalves);
   if (name == "--contrast") return ReadWholeNumber(value, 0, 100, &options->toneTable.contrast);
   if (name == "--line-gamma") return ReadGamma(value, &options->toneTable.lineGammaHalves);
-  if (name == "--stroke-grey") return ReadWholeNumber(value, 0, 256, &options->toneTable.strokeGrey);
-  if (name == "--strokes") return ReadSwitch(value, "on", "off", &options->toneTable.strokes);
+  if (name == "--line-levels") return ReadWholeNumber(value, 1, 64, &options->toneTable.lineLevels);
   return false;
 }
 
@@ -107,7 +107,7 @@ bool IsValueOption(const std::string& name) {
   static const char* const kNames[] = {
       "--block", "--height", "--font",       "--set",    "--antialias", "--tone",
       "--output", "-o",      "--edge-scale", "--atlas",  "--tone-table", "--levels",
-      "--gamma", "--contrast", "--line-gamma", "--stroke-grey", "--strokes"};
+      "--gamma", "--flat-gamma", "--contrast", "--line-gamma", "--line-levels"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -164,17 +164,18 @@ const char* GeneratorUsage() {
          "  --atlas FILE            also write the rendered cells as a PGM picture\n"
          "  --tone-table FAMILY     a tone table instead of the glyphs' descriptions:\n"
          "                          every tone of a ramp chosen from FAMILY (letters,\n"
-         "                          or glyph set parts such as kana) at every edge\n"
-         "                          pattern; one clean line on a light ground draws its\n"
-         "                          stroke (| - _ ~ /); holds at every block size\n"
-         "  --levels N              tone table: darkness levels sought (default 24)\n"
+         "                          or glyph set parts such as kana) on areas, and 32\n"
+         "                          lines each drawn by the glyph whose ink lies along\n"
+         "                          it; holds at every block size\n"
+         "  --levels N              tone table: darkness levels sought (default 20)\n"
          "  --gamma G               tone table: the picture's darkness to this power, in\n"
          "                          halves, is the glyph's share of ink (default 1.5)\n"
+         "  --flat-gamma G          tone table: the power on flat areas, with no edge at\n"
+         "                          all, as drawn artwork's fills (default 1.5)\n"
          "  --contrast PERCENT      tone table: on areas (not lines), blend the curve\n"
          "                          with its S-curve: lights lighter, darks darker (0)\n"
          "  --line-gamma G          tone table: the power on tiles of one line (1.5);\n"
          "                          below the areas' draws outlines bolder\n"
-         "  --stroke-grey N         tone table: strokes on this grey or lighter (150)\n"
-         "  --strokes on|off        tone table: draw strokes at all (default on)\n"
+         "  --line-levels N         tone table: levels each line is drawn at (default 5)\n"
          "  --help                  this text\n";
 }

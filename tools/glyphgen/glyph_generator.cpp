@@ -17,7 +17,14 @@ bool GenerateDefinitions(const GeneratorOptions& options, std::vector<GlyphDefin
                           &levels, error)) {
       return false;
     }
-    *glyphs = ToneTableRecords(options.toneTable, levels, rendered);
+    *glyphs = ToneTableRecords(options.toneTable, levels, rendered, options.TileWidth(),
+                               options.TileHeight());
+    if (glyphs->size() > kDefinitionTableCapacity) {
+      *error = "the table needs " + std::to_string(glyphs->size()) +
+               " records, more than a definition file's " +
+               std::to_string(kDefinitionTableCapacity) + ": fewer --levels or --line-levels";
+      return false;
+    }
     return true;
   }
   glyphs->assign(cells->size(), GlyphDefinition{});

@@ -13,31 +13,39 @@ constexpr double kEvennessWeight = 0.1;
 
 // Edge values of the 3 x 3 blocks, rows top-down. A drawn line saturates every
 // block it crosses at any block size, so 255 and 0 are the values a tile shows.
-// Areas (flat, textured, busy) take the contrast curve; lines a curve of their
-// own, which judges wanted darker: outlines drawn bold, as a drawing's are.
-struct Pattern {
-  bool area;
-  int32_t edge[9];
-  char stroke;  // 0: the ramp draws it
-};
-constexpr int32_t H = 255;
-const Pattern kPatterns[] = {
-    {true, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
-    {true, {128, 128, 128, 128, 128, 128, 128, 128, 128}, 0},
-    {true, {H, H, H, H, H, H, H, H, H}, 0},
-    {false, {H, 0, 0, H, 0, 0, H, 0, 0}, '|'},
-    {false, {0, H, 0, 0, H, 0, 0, H, 0}, '|'},
-    {false, {0, 0, H, 0, 0, H, 0, 0, H}, '|'},
-    {false, {H, H, H, 0, 0, 0, 0, 0, 0}, '~'},
-    {false, {0, 0, 0, H, H, H, 0, 0, 0}, '-'},
-    {false, {0, 0, 0, 0, 0, 0, H, H, H}, '_'},
-    {false, {0, 0, H, 0, H, 0, H, 0, 0}, '/'},
-    {false, {H, 0, 0, 0, H, 0, 0, 0, H}, 0},
-};
+// Areas take every level of the ramp: a flat one, with no edge at all, is drawn
+// artwork's fill (a photograph's smoothest sky still has grain), so it takes the
+// flat curve; smooth, textured and busy ones the areas' curve. Flat records sit
+// below zero and smooth ones one unit further above it, so that a tile of no edge
+// is flat and one of edge 1 smooth by a margin (9 x (21^3 - 20^3)) that no tone
+// difference outweighs: neighbouring tiles of one grey then never flip between
+// the two curves' characters, which reads as noise.
+constexpr int32_t kFlatEdge = -20;
+constexpr int32_t kAreaEdges[] = {kFlatEdge, 21, 128, 255};
+
+// Lines: the sets of blocks ('1') that a straight line through the tile crosses,
+// the 32 most common over every slope and offset, both pure diagonals first:
+// whole rows, columns and diagonals, thick diagonals, bends, short ends, L ends.
+constexpr const char kLines[][10] = {
+    "001010100", "100010001", "000000111", "001001001", "100100100", "111000000",
+    "000111000", "010010010", "001011110", "011110100", "100110011", "110011001",
+    "000001011", "000100110", "011001000", "110100000", "000000011", "000000110",
+    "000001001", "000100100", "001001000", "011000000", "100100000", "110000000",
+    "000001111", "000100111", "001001011", "011001001", "100100110", "110100100",
+    "111001000", "111100000"};
+
+// A line's glyph: the one whose ink lies along the line (the cosine of its blocks'
+// darkness and the line's blocks) and whose ink is nearest the tone, shape
+// weighing as much as the whole range of tone, so that outlines read as lines.
+// From this share of the darkest's ink on, the ground is dark and the line may be
+// light: ink along it could be wrong, so the ramp's character draws the tone.
+constexpr double kShapeWeight = 1.0;
+constexpr double kDarkestShapedShare = 0.7;
 
 struct Ink {
   double darkness = 0;  // 0 paper, 1 all ink
   double spread = 0;    // standard deviation of the blocks' darkness
+  double blocks[9] = {};  // each block's darkness, rows top-down
 };
 
 Ink InkOf(const std::vector<uint8_t>& cell, int32_t width, int32_t height) {
@@ -56,7 +64,11 @@ Ink InkOf(const std::vector<uint8_t>& cell, int32_t width, int32_t height) {
   Ink result;
   result.darkness = static_cast<double>(total) / (255.0 * width * height);
   double mean = 0;
-  for (double& b : blocks) mean += (b /= 255.0 * blockWidth * blockHeight);
+  for (int i = 0; i < 9; ++i) {
+    blocks[i] /= 255.0 * blockWidth * blockHeight;
+    result.blocks[i] = blocks[i];
+    mean += blocks[i];
+  }
   mean /= 9;
   double variance = 0;
   for (double b : blocks) variance += (b - mean) * (b - mean);
@@ -88,6 +100,12 @@ double PictureDarkness(double share, int32_t gammaHalves, int32_t contrast) {
     (Curve(middle, gammaHalves, contrast) < share ? low : high) = middle;
   }
   return (low + high) / 2;
+}
+
+// a / b rounded to the nearest whole number, halves up, for any sign of a (b > 0).
+int64_t DivideRounded(int64_t a, int64_t b) {
+  const int64_t twice = 2 * a + b;
+  return twice >= 0 ? twice / (2 * b) : -((-twice + 2 * b - 1) / (2 * b));
 }
 
 const RenderedGlyph* Find(const std::vector<RenderedGlyph>& glyphs, unsigned char character) {
@@ -148,35 +166,117 @@ int32_t ToneGrey(double share, int32_t gammaHalves, int32_t contrast) {
       std::floor(255 * (1 - PictureDarkness(share, gammaHalves, contrast)) + 0.5));
 }
 
+void ToneColour(int32_t grey, GlyphDefinition* record) {
+  // Luma weights in thousandths (blue, green, red) and their squares' sum: the
+  // record is mid grey plus (grey - mid grey) along w / |w|^2, whose luminance is
+  // the grey. Whole numbers only, so every build writes the same bytes.
+  constexpr int64_t kWeight[3] = {114, 587, 299};
+  constexpr int64_t kSquares = 114 * 114 + 587 * 587 + 299 * 299;
+  int32_t value[3];
+  for (int i = 0; i < 3; ++i) {
+    // 127.5 + (grey - 127.5) * 1000 * w / |w|^2, in halves.
+    value[i] = static_cast<int32_t>(
+        DivideRounded(255 * kSquares + (2 * grey - 255) * 1000 * kWeight[i], 2 * kSquares));
+  }
+  record->blue = value[0];
+  record->green = value[1];
+  record->red = value[2];
+}
+
+namespace {
+
+// How well a glyph draws a line: the cosine of its blocks' darkness and the line's
+// blocks; 0 for a blank glyph.
+double AlongLine(const Ink& ink, const char* line) {
+  double dot = 0, inkSquares = 0, lineBlocks = 0;
+  for (int i = 0; i < 9; ++i) {
+    const double on = line[i] == '1' ? 1.0 : 0.0;
+    dot += ink.blocks[i] * on;
+    inkSquares += ink.blocks[i] * ink.blocks[i];
+    lineBlocks += on;
+  }
+  return inkSquares > 0 ? dot / std::sqrt(inkSquares * lineBlocks) : 0.0;
+}
+
+GlyphDefinition Record(unsigned char character, int32_t grey, const int32_t edge[9]) {
+  GlyphDefinition record{};
+  record.character = character;
+  ToneColour(grey, &record);
+  for (int i = 0; i < 9; ++i) record.edge[i] = edge[i];
+  return record;
+}
+
+}  // namespace
+
+std::vector<size_t> LineLevelIndices(size_t levelCount, int32_t lineLevels) {
+  std::vector<size_t> indices;
+  if (levelCount < 6 || lineLevels < 1) return indices;
+  const size_t span = levelCount - 5, steps = lineLevels > 1 ? lineLevels - 1 : 1;
+  for (size_t j = 0; j < static_cast<size_t>(lineLevels); ++j) {
+    const size_t index = 1 + j * span / steps;
+    if (indices.empty() || indices.back() != index) indices.push_back(index);
+  }
+  return indices;
+}
+
 std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
                                               const std::vector<ToneLevel>& levels,
-                                              const std::vector<RenderedGlyph>& glyphs) {
+                                              const std::vector<RenderedGlyph>& glyphs,
+                                              int32_t width, int32_t height) {
   std::vector<GlyphDefinition> records;
-  for (const Pattern& pattern : kPatterns) {
-    const unsigned char stroke =
-        settings.strokes && pattern.stroke != 0 &&
-                Find(glyphs, static_cast<unsigned char>(pattern.stroke)) != nullptr
-            ? static_cast<unsigned char>(pattern.stroke)
-            : 0;
+  for (const int32_t edgeValue : kAreaEdges) {
+    int32_t edge[9];
+    std::fill(std::begin(edge), std::end(edge), edgeValue);
+    const int32_t gammaHalves =
+        edgeValue == kFlatEdge ? settings.flatGammaHalves : settings.gammaHalves;
     for (const ToneLevel& level : levels) {
-      const int32_t grey =
-          pattern.area ? ToneGrey(level.share, settings.gammaHalves, settings.contrast)
-                       : ToneGrey(level.share, settings.lineGammaHalves);
-      GlyphDefinition record{};
-      record.character = stroke != 0 && grey >= settings.strokeGrey ? stroke : level.character;
-      record.blue = record.green = record.red = grey;
-      for (int i = 0; i < 9; ++i) record.edge[i] = pattern.edge[i];
-      records.push_back(record);
+      records.push_back(Record(level.character,
+                               ToneGrey(level.share, gammaHalves, settings.contrast), edge));
+    }
+  }
+  // Every candidate's ink, against the ramp's darkest as the levels' shares are.
+  double darkest = 0;
+  std::vector<Ink> inks;
+  for (const RenderedGlyph& glyph : glyphs) inks.push_back(InkOf(*glyph.cell, width, height));
+  for (const ToneLevel& level : levels) {
+    const RenderedGlyph* glyph = Find(glyphs, level.character);
+    if (glyph != nullptr) darkest = std::fmax(darkest, inks[glyph - glyphs.data()].darkness);
+  }
+  const std::vector<size_t> lineLevels = LineLevelIndices(levels.size(), settings.lineLevels);
+  for (const char* line : kLines) {
+    int32_t edge[9];
+    for (int i = 0; i < 9; ++i) edge[i] = line[i] == '1' ? 255 : 0;
+    for (const size_t index : lineLevels) {
+      const ToneLevel& level = levels[index];
+      unsigned char character = level.character;
+      if (level.share <= kDarkestShapedShare && darkest > 0) {
+        size_t best = glyphs.size();
+        double bestCost = 0;
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+          // 0x5C draws a yen sign in the pane's font and a backslash in most
+          // others: a shape the reader may not see.
+          if (glyphs[i].character == 0x5C) continue;
+          const double cost = std::fabs(inks[i].darkness / darkest - level.share) +
+                              kShapeWeight * (1 - AlongLine(inks[i], line));
+          if (best == glyphs.size() || cost < bestCost) {
+            best = i;
+            bestCost = cost;
+          }
+        }
+        if (best < glyphs.size()) character = glyphs[best].character;
+      }
+      records.push_back(Record(character, ToneGrey(level.share, settings.lineGammaHalves), edge));
     }
   }
   return records;
 }
 
 std::vector<ToneLevel> LevelsOfTable(const std::vector<GlyphDefinition>& records) {
+  // The flat areas' records come first, all with the same edge values.
   std::vector<ToneLevel> levels;
-  const size_t count = records.size() / std::size(kPatterns);
-  for (size_t i = 0; i < count; ++i) {
-    levels.push_back({static_cast<unsigned char>(records[i].character), 0.0});
+  for (const GlyphDefinition& record : records) {
+    if (!std::equal(std::begin(record.edge), std::end(record.edge), records[0].edge)) break;
+    levels.push_back({static_cast<unsigned char>(record.character), 0.0});
   }
   return levels;
 }
@@ -185,24 +285,18 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
                               const std::vector<ToneLevel>& levels) {
   std::string ramp;
   for (const ToneLevel& level : levels) ramp += static_cast<char>(level.character);
-  std::string strokes;
-  for (const Pattern& pattern : kPatterns) {
-    if (pattern.stroke != 0 && strokes.find(pattern.stroke) == std::string::npos) {
-      strokes += pattern.stroke;
-    }
-  }
   auto power = [](int32_t halves) {
     return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
   };
   return "tone table: " + std::to_string(levels.size()) + " levels \"" + ramp +
          "\" at evenly spaced darkness, picture darkness to the power " +
-         power(settings.gammaHalves) +
+         power(settings.flatGammaHalves) + " on flat areas, " + power(settings.gammaHalves) +
+         " on smooth, textured and busy ones" +
          (settings.contrast != 0
-              ? " blended " + std::to_string(settings.contrast) + " % with its S-curve"
+              ? ", blended " + std::to_string(settings.contrast) + " % with its S-curve"
               : std::string()) +
-         " on areas, to the power " + power(settings.lineGammaHalves) + " on lines; " +
-         std::to_string(std::size(kPatterns)) + " edge patterns" +
-         (settings.strokes ? ", strokes \"" + strokes + "\" for one line on grey " +
-                                 std::to_string(settings.strokeGrey) + " or lighter"
-                           : std::string(", no strokes"));
+         "; " + std::to_string(std::size(kLines)) +
+         " lines at " + std::to_string(LineLevelIndices(levels.size(), settings.lineLevels).size()) +
+         " of the levels, to the power " + power(settings.lineGammaHalves) +
+         ", each drawn by the glyph whose ink lies along it; records on the luminance axis";
 }

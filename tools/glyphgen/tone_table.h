@@ -7,22 +7,22 @@
 
 #include "convert/glyph_definition.h"
 
-// A set whose records form a table, every tone of a ramp at every edge pattern, so
-// that the converter's nearest record is the nearest tone and, independently, the
-// nearest pattern. The tone decides the character; a pattern of one clean line
-// (a column, a row or a diagonal of blocks) on a light ground draws that line's
-// stroke instead. Blind panels preferred a ramp of one family of characters at
-// evenly spaced darkness to glyphs matched shape by shape: neighbouring tones
-// drawn with unrelated shapes read as noise, and in photographs texture sets every
-// block's edge value, so edges must never outvote tone.
+// A set whose records form a table, tones of a ramp at every edge pattern, so that
+// the converter's nearest record is the nearest pattern and, within it, the
+// nearest tone. On areas (flat, textured, busy) the tone decides the character:
+// blind panels preferred a ramp of one family of characters at evenly spaced
+// darkness to glyphs matched shape by shape, since neighbouring tones drawn with
+// unrelated shapes read as noise and in photographs texture sets every block's
+// edge value. Where the edges trace one line across the tile, a drawing's outline,
+// the glyph whose ink lies along that line draws it, as the hand would.
 struct ToneTableSettings {
   std::string ramp;                 // the family the ramp is chosen from, in the set
-  int32_t levels = 24;              // evenly spaced darkness targets, lightest to darkest
+  int32_t levels = 20;              // evenly spaced darkness targets, lightest to darkest
   int32_t gammaHalves = 3;          // the areas' tone curve's power, in halves (3: 1.5)
+  int32_t flatGammaHalves = 3;      // on flat areas, drawn artwork's fills
   int32_t contrast = 0;             // percent of an S-curve blended in on areas
   int32_t lineGammaHalves = 3;      // the lines' power: below 1 draws outlines bolder
-  int32_t strokeGrey = 150;         // a line draws its stroke on this grey or lighter
-  bool strokes = true;
+  int32_t lineLevels = 5;           // levels a line is drawn at (LineLevelIndices)
 };
 
 // One rendered character: its byte and its cell, width x height grey bytes.
@@ -51,13 +51,28 @@ bool ChooseToneLevels(const ToneTableSettings& settings, const std::vector<Rende
 // draws light greys lighter and dark ones darker.
 int32_t ToneGrey(double share, int32_t gammaHalves, int32_t contrast = 0);
 
-// The records: every level at every pattern, patterns in a fixed order, levels
-// lightest first within each.
+// A record's blue, green and red for a level of this grey. On the grey axis a
+// saturated tile goes to the grey nearest its three values, so yellow reads as
+// mid grey; placed along the luminance weights' direction instead (through mid
+// grey, values may leave 0-255), the records split colours by luminance, as the
+// eye sees them, while greys keep their levels.
+void ToneColour(int32_t grey, GlyphDefinition* record);
+
+// The levels lines are drawn at, of levelCount: lineLevels of them evenly spaced
+// from the second lightest to the fifth darkest (a line's tile is never white
+// and rarely black, and the table must stay within 256 records). None when the
+// ramp has fewer than six levels.
+std::vector<size_t> LineLevelIndices(size_t levelCount, int32_t lineLevels);
+
+// The records: every level at each area pattern, then each line at its levels;
+// patterns in a fixed order, levels lightest first within each. Cells are width x
+// height, as for ChooseToneLevels.
 std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
                                               const std::vector<ToneLevel>& levels,
-                                              const std::vector<RenderedGlyph>& glyphs);
+                                              const std::vector<RenderedGlyph>& glyphs,
+                                              int32_t width, int32_t height);
 
-// The levels a table was made of: its first pattern's characters (shares 0).
+// The levels a table was made of: its flat areas' characters (shares 0).
 std::vector<ToneLevel> LevelsOfTable(const std::vector<GlyphDefinition>& records);
 
 // The header line that says how the table was made.
