@@ -122,7 +122,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
   ASSERT_EQ(LineLevelIndices(levels.size(), 3), (std::vector<size_t>{1, 4, 8}));
   const std::vector<GlyphDefinition> table =
       ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
-  ASSERT_EQ(table.size(), 4 * levels.size() + 32 * 3);
+  ASSERT_EQ(table.size(), 4 * levels.size() + 41 * 3) << "4 areas, 41 lines";
   EXPECT_EQ(LevelsOfTable(table).size(), levels.size()) << "the levels read back";
 
   constexpr int32_t H = 255;
@@ -206,7 +206,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       bolder += grey(bold[i]) > plain;
     }
   }
-  EXPECT_EQ(bolder, 32 * 3);
+  EXPECT_EQ(bolder, 41 * 3);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ const char* GeneratorUsage() {
          "  --atlas FILE            also write the rendered cells as a PGM picture\n"
          "  --tone-table FAMILY     a tone table instead of the glyphs' descriptions:\n"
          "                          every tone of a ramp chosen from FAMILY (letters,\n"
-         "                          or glyph set parts such as kana) on areas, and 32\n"
+         "                          or glyph set parts such as kana) on areas, and 41\n"
          "                          lines each drawn by the glyph whose ink lies along\n"
          "                          it; holds at every block size\n"
          "  --levels N              tone table: darkness levels sought (default 20)\n"
@@ -176,6 +176,6 @@ const char* GeneratorUsage() {
          "                          with its S-curve: lights lighter, darks darker (0)\n"
          "  --line-gamma G          tone table: the power on tiles of one line (1.5);\n"
          "                          below the areas' draws outlines bolder\n"
-         "  --line-levels N         tone table: levels each line is drawn at (default 5)\n"
+         "  --line-levels N         tone table: levels each line is drawn at (default 4)\n"
          "  --help                  this text\n";
 }

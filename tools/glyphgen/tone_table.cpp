@@ -25,14 +25,18 @@ constexpr int32_t kAreaEdges[] = {kFlatEdge, 21, 128, 255};
 
 // Lines: the sets of blocks ('1') that a straight line through the tile crosses,
 // the 32 most common over every slope and offset, both pure diagonals first:
-// whole rows, columns and diagonals, thick diagonals, bends, short ends, L ends.
+// whole rows, columns and diagonals, thick diagonals, bends, short ends, L ends;
+// then the nine single blocks, where an outline clips a tile's corner or side
+// (judges saw outlines drawn on through them as cleaner, 31 of 36).
 constexpr const char kLines[][10] = {
     "001010100", "100010001", "000000111", "001001001", "100100100", "111000000",
     "000111000", "010010010", "001011110", "011110100", "100110011", "110011001",
     "000001011", "000100110", "011001000", "110100000", "000000011", "000000110",
     "000001001", "000100100", "001001000", "011000000", "100100000", "110000000",
     "000001111", "000100111", "001001011", "011001001", "100100110", "110100100",
-    "111001000", "111100000"};
+    "111001000", "111100000",
+    "100000000", "001000000", "000000100", "000000001", "010000000", "000100000",
+    "000001000", "000000010", "000010000"};
 
 // A line's glyph: the one whose ink lies along the line (the cosine of its blocks'
 // darkness and the line's blocks) and whose ink is nearest the tone, shape

@@ -22,7 +22,7 @@ struct ToneTableSettings {
   int32_t flatGammaHalves = 3;      // on flat areas, drawn artwork's fills
   int32_t contrast = 0;             // percent of an S-curve blended in on areas
   int32_t lineGammaHalves = 3;      // the lines' power: below 1 draws outlines bolder
-  int32_t lineLevels = 5;           // levels a line is drawn at (LineLevelIndices)
+  int32_t lineLevels = 4;           // levels a line is drawn at (LineLevelIndices)
 };
 
 // One rendered character: its byte and its cell, width x height grey bytes.
