@@ -52,14 +52,15 @@ TEST(GeneratorOptionsTest, EveryOptionIsTaken) {
   EXPECT_EQ(options.edgeNumerator, 1);
   EXPECT_EQ(options.blockWidth, 64);
   ASSERT_TRUE(Parse({"-o", "x", "--tone-table", "letters,0x30-0x31", "--levels", "9", "--gamma",
-                     "2.5", "--flat-gamma", "1", "--line-levels", "3"},
+                     "2.5", "--flat-gamma", "1", "--line-gamma", "0.25", "--line-levels", "3"},
                     &options, &error))
       << error;
   EXPECT_EQ(options.toneTable.ramp.substr(0, 3), " .,") << "the letters family first";
   EXPECT_EQ(options.toneTable.ramp.substr(options.toneTable.ramp.size() - 2), "01");
   EXPECT_EQ(options.toneTable.levels, 9);
-  EXPECT_EQ(options.toneTable.gammaHalves, 5);
-  EXPECT_EQ(options.toneTable.flatGammaHalves, 2);
+  EXPECT_EQ(options.toneTable.gammaQuarters, 10);
+  EXPECT_EQ(options.toneTable.flatGammaQuarters, 4);
+  EXPECT_EQ(options.toneTable.lineGammaQuarters, 1);
   EXPECT_EQ(options.toneTable.lineLevels, 3);
 }
 
@@ -105,6 +106,9 @@ TEST(GeneratorOptionsTest, BadCommandLinesAreRefusedWithAReason) {
       {{"-o", "x", "--gamma", "1.3"}, "cannot read"},
       {{"-o", "x", "--gamma", "0"}, "cannot read"},
       {{"-o", "x", "--gamma", "9"}, "cannot read"},
+      {{"-o", "x", "--gamma", "8.25"}, "cannot read"},
+      {{"-o", "x", "--gamma", "0.125"}, "cannot read"},
+      {{"-o", "x", "--gamma", ".5"}, "cannot read"},
       {{"-o", "x", "--line-levels", "0"}, "cannot read"},
       {{"-o", "x", "--strokes", "off"}, "unknown option"},
   };

@@ -60,21 +60,22 @@ TEST(ToneTableTest, ChoosesEvenlyInkedCharactersAtEvenlySpacedDarknessOnTheCurve
   }
   // On the squared curve a share s stands for darkness sqrt(s): grey 255 (1 -
   // sqrt(s)), half-up rounded; on the straight one for s itself; at 1.5 s^(2/3).
-  EXPECT_EQ(ToneGrey(0.25, 4), 128);
-  EXPECT_EQ(ToneGrey(0.5, 4), 75);
-  EXPECT_EQ(ToneGrey(0.25, 2), 191);
-  EXPECT_EQ(ToneGrey(0.5, 2), 128);
-  EXPECT_EQ(ToneGrey(0.125, 3), 191);
-  EXPECT_EQ(ToneGrey(0, 4), 255);
-  EXPECT_EQ(ToneGrey(1, 3), 0);
+  EXPECT_EQ(ToneGrey(0.25, 8), 128);
+  EXPECT_EQ(ToneGrey(0.5, 8), 75);
+  EXPECT_EQ(ToneGrey(0.25, 4), 191);
+  EXPECT_EQ(ToneGrey(0.5, 4), 128);
+  EXPECT_EQ(ToneGrey(0.125, 6), 191);
+  EXPECT_EQ(ToneGrey(0, 8), 255);
+  EXPECT_EQ(ToneGrey(1, 6), 0);
+  EXPECT_EQ(ToneGrey(0.5, 1), 239) << "a quarter power: darkness 1/16";
   // Contrast draws light greys lighter and dark ones darker: a light glyph then
   // stands for a darker grey than before (more of the light range reaches it), a
   // dark glyph for a lighter one; the middle and the ends stay where they were.
-  EXPECT_LT(ToneGrey(0.1, 3, 60), ToneGrey(0.1, 3) - 10);
-  EXPECT_GT(ToneGrey(0.9, 3, 60), ToneGrey(0.9, 3) + 5);
-  EXPECT_EQ(ToneGrey(0.5, 2, 60), 128);
-  EXPECT_EQ(ToneGrey(0, 3, 100), 255);
-  EXPECT_EQ(ToneGrey(1, 3, 100), 0);
+  EXPECT_LT(ToneGrey(0.1, 6, 60), ToneGrey(0.1, 6) - 10);
+  EXPECT_GT(ToneGrey(0.9, 6, 60), ToneGrey(0.9, 6) + 5);
+  EXPECT_EQ(ToneGrey(0.5, 4, 60), 128);
+  EXPECT_EQ(ToneGrey(0, 6, 100), 255);
+  EXPECT_EQ(ToneGrey(1, 6, 100), 0);
 
   settings.ramp = " az";
   EXPECT_FALSE(ChooseToneLevels(settings, glyphs.list, kWidth, kHeight, &levels, &error));
@@ -116,8 +117,8 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
   // Straight curves on flat areas and lines, squared on grainy ones: level k
   // stands for grey 255 (1 - k / 11) and 255 (1 - sqrt(k / 11)). Lines at levels
   // 1, 4 and 8, the last too dark for a shape.
-  settings.flatGammaHalves = settings.lineGammaHalves = 2;
-  settings.gammaHalves = 4;
+  settings.flatGammaQuarters = settings.lineGammaQuarters = 4;
+  settings.gammaQuarters = 8;
   settings.lineLevels = 3;
   ASSERT_EQ(LineLevelIndices(levels.size(), 3), (std::vector<size_t>{1, 4, 8}));
   const std::vector<GlyphDefinition> table =
@@ -182,7 +183,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
   const std::vector<GlyphDefinition> contrasted =
       ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
   settings.contrast = 0;
-  settings.lineGammaHalves = 1;
+  settings.lineGammaQuarters = 2;
   const std::vector<GlyphDefinition> bold =
       ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
   ASSERT_EQ(contrasted.size(), table.size());

@@ -30,19 +30,23 @@ bool ReadEdgeScale(const char* text, GeneratorOptions* options) {
   return true;
 }
 
-// "2" or "1.5": a power in halves from 1/2 to 8.
-bool ReadGamma(const char* text, int32_t* halves) {
+// "2", "1.5" or "0.25": a power in quarters from 1/4 to 8.
+bool ReadGamma(const char* text, int32_t* quarters) {
   const char* point = std::strchr(text, '.');
   int32_t whole = 0;
-  if (point == nullptr) {
-    if (!ReadWholeNumber(text, 0, 8, &whole)) return false;
-    *halves = 2 * whole;
-  } else {
-    if (std::strcmp(point, ".5") != 0 && std::strcmp(point, ".0") != 0) return false;
-    if (!ReadWholeNumber(std::string(text, point).c_str(), 0, 7, &whole)) return false;
-    *halves = 2 * whole + (point[1] == '5' ? 1 : 0);
+  int32_t fraction = 0;
+  if (point != nullptr) {
+    static const char* const kFractions[] = {".0", ".25", ".5", ".75"};
+    fraction = -1;
+    for (int32_t i = 0; i < 4; ++i) {
+      if (std::strcmp(point, kFractions[i]) == 0) fraction = i;
+    }
+    if (fraction < 0) return false;
   }
-  return *halves >= 1;
+  const std::string wholeText = point == nullptr ? std::string(text) : std::string(text, point);
+  if (!ReadWholeNumber(wholeText.c_str(), 0, 8, &whole)) return false;
+  *quarters = 4 * whole + fraction;
+  return *quarters >= 1 && *quarters <= 32;
 }
 
 // The characters a tone table's ramp is chosen from, as comma-separated parts:
@@ -95,10 +99,10 @@ bool TakeValue(const std::string& name, const char* value, GeneratorOptions* opt
   if (name == "--atlas") return (options->atlasPath = value), true;
   if (name == "--tone-table") return ReadRampFamily(value, &options->toneTable.ramp);
   if (name == "--levels") return ReadWholeNumber(value, 2, 256, &options->toneTable.levels);
-  if (name == "--gamma") return ReadGamma(value, &options->toneTable.gammaHalves);
-  if (name == "--flat-gamma") return ReadGamma(value, &options->toneTable.flatGammaHalves);
+  if (name == "--gamma") return ReadGamma(value, &options->toneTable.gammaQuarters);
+  if (name == "--flat-gamma") return ReadGamma(value, &options->toneTable.flatGammaQuarters);
   if (name == "--contrast") return ReadWholeNumber(value, 0, 100, &options->toneTable.contrast);
-  if (name == "--line-gamma") return ReadGamma(value, &options->toneTable.lineGammaHalves);
+  if (name == "--line-gamma") return ReadGamma(value, &options->toneTable.lineGammaQuarters);
   if (name == "--line-levels") return ReadWholeNumber(value, 1, 64, &options->toneTable.lineLevels);
   return false;
 }
@@ -169,7 +173,7 @@ const char* GeneratorUsage() {
          "                          it; holds at every block size\n"
          "  --levels N              tone table: darkness levels sought (default 20)\n"
          "  --gamma G               tone table: the picture's darkness to this power, in\n"
-         "                          halves, is the glyph's share of ink (default 1.5)\n"
+         "                          quarters, is the glyph's share of ink (default 1.5)\n"
          "  --flat-gamma G          tone table: the power on flat areas, with no edge at\n"
          "                          all, as drawn artwork's fills (default 1.5)\n"
          "  --contrast PERCENT      tone table: on areas (not lines), blend the curve\n"

@@ -80,28 +80,31 @@ Ink InkOf(const std::vector<uint8_t>& cell, int32_t width, int32_t height) {
   return result;
 }
 
-// x to the power halves / 2, by products and one square root only, so that every
-// build computes the same bits.
-double PowerInHalves(double x, int32_t halves) {
-  double result = (halves % 2 != 0) ? std::sqrt(x) : 1.0;
-  for (int32_t i = 0; i < halves / 2; ++i) result *= x;
+// x to the power quarters / 4, by products and square roots only (both correctly
+// rounded), so that every build computes the same bits.
+double PowerInQuarters(double x, int32_t quarters) {
+  const double root = std::sqrt(x);
+  double result = 1.0;
+  if (quarters % 2 != 0) result *= std::sqrt(root);
+  if (quarters % 4 >= 2) result *= root;
+  for (int32_t i = 0; i < quarters / 4; ++i) result *= x;
   return result;
 }
 
 // The tone curve at picture darkness x: x^gamma, blended with its smoothstep.
-double Curve(double x, int32_t gammaHalves, int32_t contrast) {
-  const double y = PowerInHalves(x, gammaHalves);
+double Curve(double x, int32_t gammaQuarters, int32_t contrast) {
+  const double y = PowerInQuarters(x, gammaQuarters);
   const double s = contrast / 100.0;
   return (1 - s) * y + s * (y * y * (3 - 2 * y));
 }
 
 // The picture darkness (0 white, 1 black) whose curve value is share of the
 // darkest glyph's ink, found by halving: the curve rises from 0 to 1.
-double PictureDarkness(double share, int32_t gammaHalves, int32_t contrast) {
+double PictureDarkness(double share, int32_t gammaQuarters, int32_t contrast) {
   double low = 0, high = 1;
   for (int i = 0; i < 60; ++i) {
     const double middle = (low + high) / 2;
-    (Curve(middle, gammaHalves, contrast) < share ? low : high) = middle;
+    (Curve(middle, gammaQuarters, contrast) < share ? low : high) = middle;
   }
   return (low + high) / 2;
 }
@@ -165,9 +168,9 @@ bool ChooseToneLevels(const ToneTableSettings& settings, const std::vector<Rende
   return true;
 }
 
-int32_t ToneGrey(double share, int32_t gammaHalves, int32_t contrast) {
+int32_t ToneGrey(double share, int32_t gammaQuarters, int32_t contrast) {
   return static_cast<int32_t>(
-      std::floor(255 * (1 - PictureDarkness(share, gammaHalves, contrast)) + 0.5));
+      std::floor(255 * (1 - PictureDarkness(share, gammaQuarters, contrast)) + 0.5));
 }
 
 void ToneColour(int32_t grey, GlyphDefinition* record) {
@@ -231,11 +234,11 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
   for (const int32_t edgeValue : kAreaEdges) {
     int32_t edge[9];
     std::fill(std::begin(edge), std::end(edge), edgeValue);
-    const int32_t gammaHalves =
-        edgeValue == kFlatEdge ? settings.flatGammaHalves : settings.gammaHalves;
+    const int32_t gammaQuarters =
+        edgeValue == kFlatEdge ? settings.flatGammaQuarters : settings.gammaQuarters;
     for (const ToneLevel& level : levels) {
       records.push_back(Record(level.character,
-                               ToneGrey(level.share, gammaHalves, settings.contrast), edge));
+                               ToneGrey(level.share, gammaQuarters, settings.contrast), edge));
     }
   }
   // Every candidate's ink, against the ramp's darkest as the levels' shares are.
@@ -269,7 +272,7 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
         }
         if (best < glyphs.size()) character = glyphs[best].character;
       }
-      records.push_back(Record(character, ToneGrey(level.share, settings.lineGammaHalves), edge));
+      records.push_back(Record(character, ToneGrey(level.share, settings.lineGammaQuarters), edge));
     }
   }
   return records;
@@ -289,18 +292,19 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
                               const std::vector<ToneLevel>& levels) {
   std::string ramp;
   for (const ToneLevel& level : levels) ramp += static_cast<char>(level.character);
-  auto power = [](int32_t halves) {
-    return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
+  auto power = [](int32_t quarters) {
+    static const char* const kFractions[] = {"", ".25", ".5", ".75"};
+    return std::to_string(quarters / 4) + kFractions[quarters % 4];
   };
   return "tone table: " + std::to_string(levels.size()) + " levels \"" + ramp +
          "\" at evenly spaced darkness, picture darkness to the power " +
-         power(settings.flatGammaHalves) + " on flat areas, " + power(settings.gammaHalves) +
+         power(settings.flatGammaQuarters) + " on flat areas, " + power(settings.gammaQuarters) +
          " on smooth, textured and busy ones" +
          (settings.contrast != 0
               ? ", blended " + std::to_string(settings.contrast) + " % with its S-curve"
               : std::string()) +
          "; " + std::to_string(std::size(kLines)) +
          " lines at " + std::to_string(LineLevelIndices(levels.size(), settings.lineLevels).size()) +
-         " of the levels, to the power " + power(settings.lineGammaHalves) +
+         " of the levels, to the power " + power(settings.lineGammaQuarters) +
          ", each drawn by the glyph whose ink lies along it; records on the luminance axis";
 }

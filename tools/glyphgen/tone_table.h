@@ -18,10 +18,10 @@
 struct ToneTableSettings {
   std::string ramp;                 // the family the ramp is chosen from, in the set
   int32_t levels = 20;              // evenly spaced darkness targets, lightest to darkest
-  int32_t gammaHalves = 3;          // the areas' tone curve's power, in halves (3: 1.5)
-  int32_t flatGammaHalves = 3;      // on flat areas, drawn artwork's fills
+  int32_t gammaQuarters = 6;        // the areas' tone curve's power, in quarters (6: 1.5)
+  int32_t flatGammaQuarters = 6;    // on flat areas, drawn artwork's fills
   int32_t contrast = 0;             // percent of an S-curve blended in on areas
-  int32_t lineGammaHalves = 3;      // the lines' power: below 1 draws outlines bolder
+  int32_t lineGammaQuarters = 6;    // the lines' power: below 1 draws outlines bolder
   int32_t lineLevels = 4;           // levels a line is drawn at (LineLevelIndices)
 };
 
@@ -46,10 +46,10 @@ bool ChooseToneLevels(const ToneTableSettings& settings, const std::vector<Rende
                       std::string* error);
 
 // The picture grey a level stands for on a curve: the grey whose darkness (0
-// white, 1 black) to the power gammaHalves / 2 is the level's share of ink; with
+// white, 1 black) to the power gammaQuarters / 4 is the level's share of ink; with
 // contrast, that power blended with its smoothstep (contrast percent of it), which
 // draws light greys lighter and dark ones darker.
-int32_t ToneGrey(double share, int32_t gammaHalves, int32_t contrast = 0);
+int32_t ToneGrey(double share, int32_t gammaQuarters, int32_t contrast = 0);
 
 // A record's blue, green and red for a level of this grey. On the grey axis a
 // saturated tile goes to the grey nearest its three values, so yellow reads as
