@@ -103,7 +103,9 @@ bool TakeValue(const std::string& name, const char* value, GeneratorOptions* opt
   if (name == "--flat-gamma") return ReadGamma(value, &options->toneTable.flatGammaQuarters);
   if (name == "--contrast") return ReadWholeNumber(value, 0, 100, &options->toneTable.contrast);
   if (name == "--line-gamma") return ReadGamma(value, &options->toneTable.lineGammaQuarters);
-  if (name == "--line-levels") return ReadWholeNumber(value, 1, 64, &options->toneTable.lineLevels);
+  if (name == "--line-levels") {
+    return ReadWholeNumber(value, 1, 64, &options->toneTable.lineLevels);
+  }
   return false;
 }
 

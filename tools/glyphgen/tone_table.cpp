@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -53,7 +52,8 @@ struct Ink {
 };
 
 Ink InkOf(const std::vector<uint8_t>& cell, int32_t width, int32_t height) {
-  double blocks[9] = {};
+  Ink result;
+  double* blocks = result.blocks;
   const int32_t blockWidth = width / 3, blockHeight = height / 3;
   long long total = 0;
   for (int32_t y = 0; y < height; ++y) {
@@ -65,17 +65,12 @@ Ink InkOf(const std::vector<uint8_t>& cell, int32_t width, int32_t height) {
       }
     }
   }
-  Ink result;
   result.darkness = static_cast<double>(total) / (255.0 * width * height);
   double mean = 0;
-  for (int i = 0; i < 9; ++i) {
-    blocks[i] /= 255.0 * blockWidth * blockHeight;
-    result.blocks[i] = blocks[i];
-    mean += blocks[i];
-  }
+  for (int i = 0; i < 9; ++i) mean += (blocks[i] /= 255.0 * blockWidth * blockHeight);
   mean /= 9;
   double variance = 0;
-  for (double b : blocks) variance += (b - mean) * (b - mean);
+  for (int i = 0; i < 9; ++i) variance += (blocks[i] - mean) * (blocks[i] - mean);
   result.spread = std::sqrt(variance / 9);
   return result;
 }
@@ -120,6 +115,27 @@ const RenderedGlyph* Find(const std::vector<RenderedGlyph>& glyphs, unsigned cha
     if (glyph.character == character) return &glyph;
   }
   return nullptr;
+}
+
+// How well a glyph draws a line: the cosine of its blocks' darkness and the line's
+// blocks; 0 for a blank glyph.
+double AlongLine(const Ink& ink, const char* line) {
+  double dot = 0, inkSquares = 0, lineBlocks = 0;
+  for (int i = 0; i < 9; ++i) {
+    const double on = line[i] == '1' ? 1.0 : 0.0;
+    dot += ink.blocks[i] * on;
+    inkSquares += ink.blocks[i] * ink.blocks[i];
+    lineBlocks += on;
+  }
+  return inkSquares > 0 ? dot / std::sqrt(inkSquares * lineBlocks) : 0.0;
+}
+
+GlyphDefinition Record(unsigned char character, int32_t grey, const int32_t edge[9]) {
+  GlyphDefinition record{};
+  record.character = character;
+  ToneColour(grey, &record);
+  for (int i = 0; i < 9; ++i) record.edge[i] = edge[i];
+  return record;
 }
 
 }  // namespace
@@ -190,31 +206,6 @@ void ToneColour(int32_t grey, GlyphDefinition* record) {
   record->red = value[2];
 }
 
-namespace {
-
-// How well a glyph draws a line: the cosine of its blocks' darkness and the line's
-// blocks; 0 for a blank glyph.
-double AlongLine(const Ink& ink, const char* line) {
-  double dot = 0, inkSquares = 0, lineBlocks = 0;
-  for (int i = 0; i < 9; ++i) {
-    const double on = line[i] == '1' ? 1.0 : 0.0;
-    dot += ink.blocks[i] * on;
-    inkSquares += ink.blocks[i] * ink.blocks[i];
-    lineBlocks += on;
-  }
-  return inkSquares > 0 ? dot / std::sqrt(inkSquares * lineBlocks) : 0.0;
-}
-
-GlyphDefinition Record(unsigned char character, int32_t grey, const int32_t edge[9]) {
-  GlyphDefinition record{};
-  record.character = character;
-  ToneColour(grey, &record);
-  for (int i = 0; i < 9; ++i) record.edge[i] = edge[i];
-  return record;
-}
-
-}  // namespace
-
 std::vector<size_t> LineLevelIndices(size_t levelCount, int32_t lineLevels) {
   std::vector<size_t> indices;
   if (levelCount < 6 || lineLevels < 1) return indices;
@@ -241,13 +232,15 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
                                ToneGrey(level.share, gammaQuarters, settings.contrast), edge));
     }
   }
-  // Every candidate's ink, against the ramp's darkest as the levels' shares are.
-  double darkest = 0;
+  // Every candidate's ink as a share of the ink the levels' shares are counted
+  // from: the darkest level's ink over its share.
   std::vector<Ink> inks;
   for (const RenderedGlyph& glyph : glyphs) inks.push_back(InkOf(*glyph.cell, width, height));
-  for (const ToneLevel& level : levels) {
-    const RenderedGlyph* glyph = Find(glyphs, level.character);
-    if (glyph != nullptr) darkest = std::fmax(darkest, inks[glyph - glyphs.data()].darkness);
+  double darkest = 0;
+  const RenderedGlyph* darkestGlyph =
+      levels.empty() ? nullptr : Find(glyphs, levels.back().character);
+  if (darkestGlyph != nullptr && levels.back().share > 0) {
+    darkest = inks[darkestGlyph - glyphs.data()].darkness / levels.back().share;
   }
   const std::vector<size_t> lineLevels = LineLevelIndices(levels.size(), settings.lineLevels);
   for (const char* line : kLines) {
@@ -272,7 +265,8 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
         }
         if (best < glyphs.size()) character = glyphs[best].character;
       }
-      records.push_back(Record(character, ToneGrey(level.share, settings.lineGammaQuarters), edge));
+      records.push_back(
+          Record(character, ToneGrey(level.share, settings.lineGammaQuarters), edge));
     }
   }
   return records;
@@ -303,8 +297,8 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
          (settings.contrast != 0
               ? ", blended " + std::to_string(settings.contrast) + " % with its S-curve"
               : std::string()) +
-         "; " + std::to_string(std::size(kLines)) +
-         " lines at " + std::to_string(LineLevelIndices(levels.size(), settings.lineLevels).size()) +
+         "; " + std::to_string(std::size(kLines)) + " lines at " +
+         std::to_string(LineLevelIndices(levels.size(), settings.lineLevels).size()) +
          " of the levels, to the power " + power(settings.lineGammaQuarters) +
          ", each drawn by the glyph whose ink lies along it; records on the luminance axis";
 }

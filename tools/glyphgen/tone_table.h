@@ -9,11 +9,11 @@
 
 // A set whose records form a table, tones of a ramp at every edge pattern, so that
 // the converter's nearest record is the nearest pattern and, within it, the
-// nearest tone. On areas (flat, textured, busy) the tone decides the character:
-// blind panels preferred a ramp of one family of characters at evenly spaced
-// darkness to glyphs matched shape by shape, since neighbouring tones drawn with
-// unrelated shapes read as noise and in photographs texture sets every block's
-// edge value. Where the edges trace one line across the tile, a drawing's outline,
+// nearest tone. On areas (flat, smooth, textured, busy) the tone decides the
+// character: blind panels preferred a ramp of one family of characters at evenly
+// spaced darkness to glyphs matched shape by shape, since neighbouring tones drawn
+// with unrelated shapes read as noise and in photographs texture sets every
+// block's edge value. Where the edges trace one line across the tile, a drawing's outline,
 // the glyph whose ink lies along that line draws it, as the hand would.
 struct ToneTableSettings {
   std::string ramp;                 // the family the ramp is chosen from, in the set
