@@ -123,25 +123,38 @@ def pair_file_name(number, total):
 
 
 def plan_pairs(pictures, comparisons, seed):
-    """One pair per comparison and picture, in a random order of file numbers.
+    """Two pairs per comparison and picture, one in each order: the first round
+    numbered before the second, each in a random order of file numbers.
 
-    Within each comparison the first contestant is A on half of the pictures (the
-    odd one out decided at random), so that a judge's leaning to one side cannot
-    pass for a preference; which pictures those are is random. The same seed, the
-    same pictures and comparisons give the same pairs.
+    Judges lean to one side (in the runs kept in docs/panel, the text shown as A
+    won 1,261 of 2,052 judgements), so every comparison of a picture is shown once
+    each way, to judges of different rounds: a judge's leaning then falls on both
+    contestants alike. Within the first round, the comparison's first contestant is A on half
+    of the pictures (the odd one out decided at random, which pictures random), so
+    that a judge's round is balanced too. The same seed, pictures and comparisons
+    give the same pairs.
     pictures: [(name, category)]; comparisons: [(x, y)]."""
     rng = random.Random(seed)
     pictures = sorted(pictures)
-    drafts = []
+    first_round = []
     for x, y in comparisons:
         n = len(pictures)
         first_left = n // 2 + (rng.random() < 0.5 if n % 2 else 0)
         left = set(rng.sample(range(n), first_left))
         for i, (picture, cat) in enumerate(pictures):
             a, b = (x, y) if i in left else (y, x)
-            drafts.append((picture, cat, a, b, f"{x}:{y}"))
-    rng.shuffle(drafts)
+            first_round.append((picture, cat, a, b, f"{x}:{y}"))
+    rng.shuffle(first_round)
+    second_round = [(picture, cat, b, a, c) for picture, cat, a, b, c in first_round]
+    rng.shuffle(second_round)
+    drafts = first_round + second_round
     return [Pair(pair_file_name(i + 1, len(drafts)), *d) for i, d in enumerate(drafts)]
+
+
+def rounds(pairs):
+    """The pairs' file names in their two rounds (plan_pairs' order)."""
+    half = len(pairs) // 2
+    return [p.name for p in pairs[:half]], [p.name for p in pairs[half:]]
 
 
 def write_key(path, pairs):
@@ -210,27 +223,33 @@ def parse_verdicts(text, pair_names):
     return Verdicts(choices, problems, ignored)
 
 
-Score = namedtuple("Score", "wins judgements agreeing pairs_judged_twice")
+Score = namedtuple("Score", "wins judgements agreeing judged_twice")
 
 
 def tally(pairs, judges):
     """Wins of each comparison's first contestant and the judges' agreement.
 
     pairs: the key; judges: {judge: {pair name: 'A' or 'B'}}. Returns
-    {(comparison, category): Score}, category one of CATEGORY_ORDER; agreement is
-    over the pairs two or more judges judged: on how many all of them chose the
-    same contestant."""
-    scores = {}
+    {(comparison, category): Score}, category one of CATEGORY_ORDER. Agreement is
+    over the comparisons of a picture that two or more judgements decided, in
+    either order shown: on how many all of them chose the same contestant."""
+    scores, decided = {}, {}
     for p in pairs:
         first = p.comparison.partition(":")[0]
         winners = [p.a if c[p.name] == "A" else p.b for c in judges.values() if p.name in c]
         wins = sum(w == first for w in winners)
-        several = len(winners) >= 2
-        agree = several and len(set(winners)) == 1
+        decided.setdefault((p.comparison, p.category, p.picture), []).extend(winners)
         for cat in (p.category, "all"):
             s = scores.get((p.comparison, cat), Score(0, 0, 0, 0))
-            scores[(p.comparison, cat)] = Score(s.wins + wins, s.judgements + len(winners),
-                                                s.agreeing + agree, s.pairs_judged_twice + several)
+            scores[(p.comparison, cat)] = s._replace(wins=s.wins + wins,
+                                                     judgements=s.judgements + len(winners))
+    for (comparison, category, _), winners in decided.items():
+        several = len(winners) >= 2
+        agree = several and len(set(winners)) == 1
+        for cat in (category, "all"):
+            s = scores[(comparison, cat)]
+            scores[(comparison, cat)] = s._replace(agreeing=s.agreeing + agree,
+                                                   judged_twice=s.judged_twice + several)
     return scores
 
 
@@ -253,7 +272,7 @@ def report(pairs, judges, problems):
                 continue
             percent = f"{100 * s.wins / s.judgements:.0f}%" if s.judgements else "-"
             lines.append(f"| {comparison} | {cat} | {first} {s.wins} of {s.judgements} | "
-                         f"{percent} | {share(s.agreeing, s.pairs_judged_twice)} |")
+                         f"{percent} | {share(s.agreeing, s.judged_twice)} |")
     lines += ["", "| judge | verdicts read | problems |", "|---|---|---|"]
     for judge, v in judges.items():
         lines.append(f"| {judge} | {len(v.choices)} of {len(pairs)} | {len(v.problems)} |")

@@ -70,14 +70,22 @@ class PlanTest(unittest.TestCase):
                [(f"drawing-{i}", "drawings") for i in range(3)]
     comparisons = [("t", "p"), ("t", "j"), ("p", "c")]
 
-    def test_every_pair_once_numbered(self):
+    def test_every_pair_both_ways_in_two_rounds(self):
         pairs = judging.plan_pairs(self.pictures, self.comparisons, 5)
-        self.assertEqual([p.name for p in pairs], [f"pair_{i:03d}.png" for i in range(1, 22)])
-        shown = sorted((p.comparison, p.picture, p.category) for p in pairs)
-        self.assertEqual(shown, sorted((f"{x}:{y}", n, c) for x, y in self.comparisons
-                                       for n, c in self.pictures))
-        for p in pairs:
-            self.assertEqual({p.a, p.b}, set(p.comparison.split(":")))
+        self.assertEqual([p.name for p in pairs], [f"pair_{i:03d}.png" for i in range(1, 43)])
+        first, second = judging.rounds(pairs)
+        self.assertEqual((first[0], second[0]), ("pair_001.png", "pair_022.png"))
+        every = sorted((f"{x}:{y}", n, c) for x, y in self.comparisons for n, c in self.pictures)
+        shown = {}
+        for half in (pairs[:21], pairs[21:]):
+            self.assertEqual(sorted((p.comparison, p.picture, p.category) for p in half), every)
+            for p in half:
+                self.assertEqual({p.a, p.b}, set(p.comparison.split(":")))
+                shown.setdefault((p.comparison, p.picture), []).append(p.a)
+        for comparison, picture in shown:  # once each way round
+            self.assertEqual(sorted(shown[(comparison, picture)]), sorted(comparison.split(":")))
+        # The second round is not the first's order: a judge cannot pair them up.
+        self.assertNotEqual([p.picture for p in pairs[:21]], [p.picture for p in pairs[21:]])
 
     def test_reproducible_and_balanced(self):
         plan = lambda seed, pictures=self.pictures: judging.plan_pairs(  # noqa: E731
@@ -88,11 +96,11 @@ class PlanTest(unittest.TestCase):
         odd_first = set()
         for seed in range(40):
             for x, y in self.comparisons:
-                left = sum(p.a == x for p in plan(seed) if p.comparison == f"{x}:{y}")
+                left = sum(p.a == x for p in plan(seed)[:21] if p.comparison == f"{x}:{y}")
                 self.assertIn(left, (3, 4))
                 odd_first.add(left)
         self.assertEqual(odd_first, {3, 4})
-        self.assertEqual(len(judging.plan_pairs(self.pictures * 150, [("t", "p")], 1)[0].name),
+        self.assertEqual(len(judging.plan_pairs(self.pictures * 75, [("t", "p")], 1)[0].name),
                          len("pair_0001.png"))
 
 
@@ -153,6 +161,14 @@ class TallyTest(unittest.TestCase):
                    for j, v in self.judges().items()}
         original = {j: v.choices for j, v in self.judges().items()}
         self.assertEqual(judging.tally(flipped_key, flipped), judging.tally(hand_key(), original))
+
+    def test_agreement_spans_both_ways_round(self):
+        # One judge a file; a picture's comparison agrees when both files chose alike.
+        key = hand_key()[:2] + [Pair("pair_005.png", "photo-a", "photographs", "p", "t", "t:p"),
+                                Pair("pair_006.png", "photo-b", "photographs", "t", "p", "t:p")]
+        judges = {"ann": {"pair_001.png": "A", "pair_002.png": "B"},
+                  "bob": {"pair_005.png": "B", "pair_006.png": "B"}}
+        self.assertEqual(judging.tally(key, judges)[("t:p", "photographs")], (3, 4, 1, 2))
 
     def test_report_and_key_file(self):
         with tempfile.TemporaryDirectory() as folder:
