@@ -55,7 +55,7 @@ TEST(GeneratorOptionsTest, EveryOptionIsTaken) {
                      "2.5", "--flat-gamma", "1", "--line-gamma", "0.25", "--line-levels", "3"},
                     &options, &error))
       << error;
-  EXPECT_EQ(options.toneTable.ramp.substr(0, 3), " .,") << "the letters family first";
+  EXPECT_EQ(options.toneTable.ramp.substr(0, 3), " .'") << "the letters family first";
   EXPECT_EQ(options.toneTable.ramp.substr(options.toneTable.ramp.size() - 2), "01");
   EXPECT_EQ(options.toneTable.levels, 9);
   EXPECT_EQ(options.toneTable.gammaQuarters, 10);
