@@ -219,8 +219,22 @@ def parse_verdicts(text, pair_names):
         choices[pair] = choice
     not_judged = sorted(known - set(seen))
     if not_judged:
-        problems.append(f"missing {len(not_judged)} of {len(known)}: " + ", ".join(not_judged))
+        problems.append(f"missing {len(not_judged)} of {len(known)}: "
+                        + ", ".join(runs_of(not_judged, sorted(known))))
     return Verdicts(choices, problems, ignored)
+
+
+def runs_of(names, order):
+    """names, each run of three or more neighbours in order written first-last: a
+    judge given one part of a run misses the rest in a few long runs."""
+    position = {n: i for i, n in enumerate(order)}
+    runs = []
+    for name in names:
+        if runs and position[name] == position[runs[-1][-1]] + 1:
+            runs[-1].append(name)
+        else:
+            runs.append([name])
+    return [f"{r[0]}-{r[-1]}" if len(r) >= 3 else ", ".join(r) for r in runs]
 
 
 Score = namedtuple("Score", "wins judgements agreeing judged_twice")

@@ -138,6 +138,10 @@ class TallyTest(unittest.TestCase):
         self.assertIn("pair_009.png", judges["bob"].problems[1])
         self.assertEqual(judges["cat"].problems, ["missing 2 of 4: pair_003.png, pair_004.png"])
         self.assertEqual(judges["cat"].ignored, 1)
+        many = [f"pair_{i:03d}.png" for i in range(1, 10)]
+        self.assertEqual(judging.parse_verdicts("pair_004.png,A\npair_007.png,B", many).problems,
+                         ["missing 7 of 9: pair_001.png-pair_003.png, pair_005.png, pair_006.png, "
+                          "pair_008.png, pair_009.png"])
 
     def test_contradictions_and_junk(self):
         text = ("pair_001.png,A,1,x\npair_001.png,B,1,y\npair_002.png,A,1\npair_002.png,A,2\n"
