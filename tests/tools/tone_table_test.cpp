@@ -84,14 +84,16 @@ TEST(ToneTableTest, ChoosesEvenlyInkedCharactersAtEvenlySpacedDarknessOnTheCurve
   EXPECT_FALSE(ChooseToneLevels(settings, glyphs.list, kWidth, kHeight, &levels, &error));
 }
 
-// A cell with one line of ink: column x, row y, or the rising diagonal (x < 0).
-std::vector<uint8_t> LineCell(int32_t x, int32_t y) {
+// A cell with one line of ink: column x, row y, or the rising diagonal (x < 0),
+// that one two pixels wide when bold.
+std::vector<uint8_t> LineCell(int32_t x, int32_t y, bool bold = false) {
   std::vector<uint8_t> cell(kWidth * kHeight, 255);
   for (int32_t row = 0; row < kHeight; ++row) {
     for (int32_t column = 0; column < kWidth; ++column) {
+      const int32_t diagonal = kWidth - 1 - row / 2;
       const bool inked = x >= 0 ? column == x && row < kHeight - 1
                        : y >= 0 ? row == y && column > 0 && column < kWidth - 1
-                                : column == kWidth - 1 - row / 2;
+                                : column == diagonal || (bold && column == diagonal - 1);
       if (inked) cell[row * kWidth + column] = 0;
     }
   }
@@ -99,7 +101,7 @@ std::vector<uint8_t> LineCell(int32_t x, int32_t y) {
 }
 
 TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALine) {
-  // Twelve evenly inked levels 'A' (paper) to 'L', and three glyphs of one line.
+  // Twelve evenly inked levels 'A' (paper) to 'L', and four glyphs of one line.
   std::string characters;
   std::vector<std::vector<uint8_t>> cells;
   std::vector<ToneLevel> levels;
@@ -108,10 +110,11 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
     cells.push_back(EvenCell(8 * k));
     levels.push_back({static_cast<unsigned char>('A' + k), k / 11.0});
   }
-  characters += "|-/";
+  characters += "|-/7";
   cells.push_back(LineCell(4, -1));
   cells.push_back(LineCell(-1, 9));
   cells.push_back(LineCell(-1, -1));
+  cells.push_back(LineCell(-1, -1, true));
   const Glyphs glyphs(characters, cells);
   ToneTableSettings settings;
   // Straight curves on flat areas and lines, squared on grainy ones: level k
@@ -147,7 +150,9 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       {185, 185, 185, texture, 'B', "texture keeps the tone, on the grainy curve"},
       {235, 235, 235, centre, '|', "a thin line on white"},
       {225, 225, 225, middle, '-', "a thin line across"},
-      {190, 190, 190, rising, '/', "an outline on a light fill"},
+      // The thin '/' is too light for this tone, the even 'E' lies across the
+      // tile: the bold stroke has both the tone and the shape.
+      {190, 190, 190, rising, '7', "an outline on a light fill"},
       {40, 40, 40, rising, 'I', "a line on a dark ground keeps the tone"},
       // Luminance 194, nearest level 'D' (185); records on the grey axis would
       // give 'F' (139), the grey nearest its blue, green and red.

@@ -39,10 +39,12 @@ constexpr const char kLines[][10] = {
 
 // A line's glyph: the one whose ink lies along the line (the cosine of its blocks'
 // darkness and the line's blocks) and whose ink is nearest the tone, shape
-// weighing as much as the whole range of tone, so that outlines read as lines.
+// weighing a quarter of the whole range of tone. Judges wanted outlines as dark as
+// the picture's: a quarter won against a half 31 of 36 times, a half against the
+// whole range 48 of 72; an eighth, or tone alone, lost 36 and 35 of 36.
 // From this share of the darkest's ink on, the ground is dark and the line may be
 // light: ink along it could be wrong, so the ramp's character draws the tone.
-constexpr double kShapeWeight = 1.0;
+constexpr double kShapeWeight = 0.25;
 constexpr double kDarkestShapedShare = 0.7;
 
 struct Ink {
