@@ -8,12 +8,12 @@
 #include "render/glyph_renderer.h"
 #include "tools/glyphgen/tone_table.h"
 
-// Everything that decides the bytes of a generated definition file. The defaults
-// are the shipped sets' settings, chosen by scoring converted sample pictures
-// (tools/measure-glyph-settings): stretched tone drew tone far better than raw
-// colours at every edge scale; of the edge scales that still follow outlines
-// (1/4 to 1/16), 1/16 drew tone best; two-level rendering scored as well as
-// smoothed rendering and its bytes do not hang on a rasteriser's grey levels.
+// Everything that decides the bytes of a generated definition file. The shipped
+// sets are tone tables, each made with the options of its line in
+// data/glyph-sets.recipes. Without --tone-table each glyph is described by its own
+// cell: stretched tone, edges scaled by 1/16 and two-level rendering are the
+// defaults there (two-level rendering's bytes do not hang on a rasteriser's grey
+// levels).
 struct GeneratorOptions {
   int32_t blockWidth = 3;
   int32_t blockHeight = 6;
@@ -27,7 +27,7 @@ struct GeneratorOptions {
   int32_t edgeDenominator = 16;
   std::string outputPath;
   std::string atlasPath;                   // empty: no picture of the rendered cells
-  // A tone table (--ramp) instead of the glyphs' own descriptions.
+  // A tone table (--tone-table) instead of the glyphs' own descriptions.
   ToneTableSettings toneTable;             // empty ramp: no table
   bool showUsage = false;
 
