@@ -189,9 +189,10 @@ def parse_verdicts(text, pair_names):
     """One judge's reply: lines 'pair_NNN.png,A or B,confidence,reason'.
 
     Returns the choice ('A' or 'B') of each known pair, the problems worth telling
-    (malformed lines, unknown pairs, a pair judged twice differently, pairs not
-    judged) and how many other lines were passed over. Confidence and reason are
-    free text and not checked; the reason may hold commas."""
+    (malformed lines, unknown pairs, a pair judged twice differently) and how many
+    other lines were passed over. Pairs a judge left out are not a problem of theirs:
+    each judge is given a part of one round; report() finds the pairs nobody judged.
+    Confidence and reason are free text and not checked; the reason may hold commas."""
     known = set(pair_names)
     choices, problems, ignored, seen = {}, [], 0, {}
     for number, line in enumerate(text.splitlines(), 1):
@@ -217,10 +218,6 @@ def parse_verdicts(text, pair_names):
             continue
         seen[pair] = choice
         choices[pair] = choice
-    not_judged = sorted(known - set(seen))
-    if not_judged:
-        problems.append(f"missing {len(not_judged)} of {len(known)}: "
-                        + ", ".join(runs_of(not_judged, sorted(known))))
     return Verdicts(choices, problems, ignored)
 
 
@@ -267,6 +264,28 @@ def tally(pairs, judges):
     return scores
 
 
+def coverage_problems(pairs, judges):
+    """What the panel failed to judge: pairs no judge chose on, and comparisons of a
+    picture that fewer than two judgements decided (each is shown twice, once each
+    way round, so a judge who gave up leaves its picture judged once)."""
+    judged = {n for choices in judges.values() for n in choices}
+    order = [p.name for p in pairs]
+    unjudged = [n for n in order if n not in judged]
+    problems = []
+    if unjudged:
+        problems.append(f"{len(unjudged)} of {len(order)} pairs judged by no one: "
+                        + ", ".join(runs_of(unjudged, order)))
+    counts = {}
+    for p in pairs:
+        unit = (p.picture, p.comparison)
+        counts[unit] = counts.get(unit, 0) + sum(p.name in c for c in judges.values())
+    thin = [f"{picture} {comparison} ({n})" for (picture, comparison), n in counts.items()
+            if n < 2]
+    if thin:
+        problems.append("judged fewer than twice: " + ", ".join(thin))
+    return problems
+
+
 def share(part, whole):
     return f"{part} of {whole} ({100 * part / whole:.0f}%)" if whole else f"{part} of 0"
 
@@ -287,10 +306,13 @@ def report(pairs, judges, problems):
             percent = f"{100 * s.wins / s.judgements:.0f}%" if s.judgements else "-"
             lines.append(f"| {comparison} | {cat} | {first} {s.wins} of {s.judgements} | "
                          f"{percent} | {share(s.agreeing, s.judged_twice)} |")
-    lines += ["", "| judge | verdicts read | problems |", "|---|---|---|"]
+    order = [p.name for p in pairs]
+    lines += ["", "| judge | verdicts read | pairs | problems |", "|---|---|---|---|"]
     for judge, v in judges.items():
-        lines.append(f"| {judge} | {len(v.choices)} of {len(pairs)} | {len(v.problems)} |")
+        judged = ", ".join(runs_of(sorted(v.choices, key=order.index), order))
+        lines.append(f"| {judge} | {len(v.choices)} | {judged or '-'} | {len(v.problems)} |")
     told = [(j, p) for j, v in judges.items() for p in v.problems] + problems
+    told += [("coverage", p) for p in coverage_problems(pairs, choices)]
     if told:
         lines += ["", "Problems:"] + [f"- {j}: {p}" for j, p in told]
     return "\n".join(lines)

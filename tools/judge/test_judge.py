@@ -133,22 +133,18 @@ class TallyTest(unittest.TestCase):
         self.assertEqual(judges["ann"].problems, [])
         self.assertEqual(sorted(judges["bob"].choices), ["pair_001.png", "pair_002.png",
                                                          "pair_004.png"])
-        self.assertEqual(len(judges["bob"].problems), 3)  # malformed, unknown, missing 003
+        self.assertEqual(len(judges["bob"].problems), 2)  # malformed, unknown
         self.assertIn("line 3: malformed", judges["bob"].problems[0])
         self.assertIn("pair_009.png", judges["bob"].problems[1])
-        self.assertEqual(judges["cat"].problems, ["missing 2 of 4: pair_003.png, pair_004.png"])
+        self.assertEqual(judges["cat"].problems, [])  # a part of the pairs is no fault
         self.assertEqual(judges["cat"].ignored, 1)
-        many = [f"pair_{i:03d}.png" for i in range(1, 10)]
-        self.assertEqual(judging.parse_verdicts("pair_004.png,A\npair_007.png,B", many).problems,
-                         ["missing 7 of 9: pair_001.png-pair_003.png, pair_005.png, pair_006.png, "
-                          "pair_008.png, pair_009.png"])
 
     def test_contradictions_and_junk(self):
         text = ("pair_001.png,A,1,x\npair_001.png,B,1,y\npair_002.png,A,1\npair_002.png,A,2\n"
                 "pair_003.png A 3 no commas\npair_004.png,\n")
         v = judging.parse_verdicts(text, [p.name for p in hand_key()])
         self.assertEqual(v.choices, {"pair_002.png": "A"})
-        self.assertEqual(len(v.problems), 4)  # 001 both ways, 003 and 004 malformed, missing
+        self.assertEqual(len(v.problems), 3)  # 001 both ways, 003 and 004 malformed
 
     def test_scores(self):
         choices = {j: v.choices for j, v in self.judges().items()}
@@ -185,7 +181,19 @@ class TallyTest(unittest.TestCase):
         text = judging.report(hand_key(), self.judges(), [])
         self.assertIn("| t:p | photographs | t 5 of 6 | 83% | 1 of 2 (50%) |", text)
         self.assertIn("| t:j | drawings | t 1 of 2 | 50% | 0 of 1 (0%) |", text)
-        self.assertIn("| bob | 3 of 4 | 3 |", text)
+        self.assertIn("| bob | 3 | pair_001.png, pair_002.png, pair_004.png | 2 |", text)
+
+    def test_coverage(self):
+        # Nine pairs of one comparison, a picture's two in a row; three judged by no one.
+        key = [Pair(f"pair_{i:03d}.png", f"photo-{(i + 1) // 2}", "photographs", "t", "p", "t:p")
+               for i in range(1, 10)]
+        judges = {"ann": {n: "A" for n in ("pair_001.png", "pair_002.png", "pair_003.png")},
+                  "bob": {n: "B" for n in ("pair_004.png", "pair_007.png", "pair_009.png")}}
+        self.assertEqual(judging.coverage_problems(key, judges),
+                         ["3 of 9 pairs judged by no one: pair_005.png, pair_006.png, pair_008.png",
+                          "judged fewer than twice: photo-3 t:p (0), photo-4 t:p (1), "
+                          "photo-5 t:p (1)"])
+        self.assertEqual(judging.coverage_problems(key[:4], judges), [])
 
 
 @unittest.skipUnless(HAVE_PIL, "PIL or IPA Gothic is missing")
