@@ -126,7 +126,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
   ASSERT_EQ(LineLevelIndices(levels.size(), 3), (std::vector<size_t>{1, 4, 8}));
   const std::vector<GlyphDefinition> table =
       ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
-  ASSERT_EQ(table.size(), 4 * levels.size() + 41 * 3) << "4 areas, 41 lines";
+  ASSERT_EQ(table.size(), 4 * levels.size() + 47 * 3) << "4 areas, 47 lines";
   EXPECT_EQ(LevelsOfTable(table).size(), levels.size()) << "the levels read back";
 
   constexpr int32_t H = 255;
@@ -135,6 +135,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
   const int32_t centre[9] = {0, H, 0, 0, H, 0, 0, H, 0};
   const int32_t middle[9] = {0, 0, 0, H, H, H, 0, 0, 0};
   const int32_t rising[9] = {0, 0, H, 0, H, 0, H, 0, 0};
+  const int32_t stroke[9] = {0, 0, 0, H, H, H, H, H, H};  // both sides of a stroke
   const int32_t texture[9] = {200, 90, H, 140, H, 60, H, 170, 220};
   struct Probe {
     int32_t blue, green, red;
@@ -154,6 +155,9 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       // tile: the bold stroke has both the tone and the shape.
       {190, 190, 190, rising, '7', "an outline on a light fill"},
       {40, 40, 40, rising, 'I', "a line on a dark ground keeps the tone"},
+      // A black stroke across a block boundary, a quarter of the tile: a line's
+      // tone, not the light grainy curve's 'B'.
+      {191, 191, 191, stroke, 'E', "a stroke drawn as dark as a line"},
       // Luminance 194, nearest level 'D' (185); records on the grey axis would
       // give 'F' (139), the grey nearest its blue, green and red.
       {40, 200, 240, none, 'D', "a yellow as light as it looks"},
@@ -212,7 +216,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       bolder += grey(bold[i]) > plain;
     }
   }
-  EXPECT_EQ(bolder, 41 * 3);
+  EXPECT_EQ(bolder, 47 * 3);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ const char* GeneratorUsage() {
          "  --atlas FILE            also write the rendered cells as a PGM picture\n"
          "  --tone-table FAMILY     a tone table instead of the glyphs' descriptions:\n"
          "                          every tone of a ramp chosen from FAMILY (letters,\n"
-         "                          or glyph set parts such as kana) on areas, and 41\n"
+         "                          or glyph set parts such as kana) on areas, and 47\n"
          "                          lines each drawn by the glyph whose ink lies along\n"
          "                          it; holds at every block size\n"
          "  --levels N              tone table: darkness levels sought (default 20)\n"

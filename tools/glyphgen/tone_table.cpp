@@ -26,7 +26,11 @@ constexpr int32_t kAreaEdges[] = {kFlatEdge, 21, 128, 255};
 // the 32 most common over every slope and offset, both pure diagonals first:
 // whole rows, columns and diagonals, thick diagonals, bends, short ends, L ends;
 // then the nine single blocks, where an outline clips a tile's corner or side
-// (judges saw outlines drawn on through them as cleaner, 31 of 36).
+// (judges saw outlines drawn on through them as cleaner, 31 of 36); then the
+// bands a drawn stroke gives, one edge along each of its sides: two neighbouring
+// rows or columns (a thin stroke across a block boundary) and the outer two (a bar
+// filling the middle). Without them such a tile went to the textured areas' light
+// curve, and a drawing's thin black line came out as a row of dots.
 constexpr const char kLines[][10] = {
     "001010100", "100010001", "000000111", "001001001", "100100100", "111000000",
     "000111000", "010010010", "001011110", "011110100", "100110011", "110011001",
@@ -35,7 +39,8 @@ constexpr const char kLines[][10] = {
     "000001111", "000100111", "001001011", "011001001", "100100110", "110100100",
     "111001000", "111100000",
     "100000000", "001000000", "000000100", "000000001", "010000000", "000100000",
-    "000001000", "000000010", "000010000"};
+    "000001000", "000000010", "000010000",
+    "111111000", "000111111", "111000111", "110110110", "011011011", "101101101"};
 
 // A line's glyph: the one whose ink lies along the line (the cosine of its blocks'
 // darkness and the line's blocks) and whose ink is nearest the tone, shape
