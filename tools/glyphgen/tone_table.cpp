@@ -216,7 +216,7 @@ void ToneColour(int32_t grey, GlyphDefinition* record) {
 std::vector<size_t> LineLevelIndices(size_t levelCount, int32_t lineLevels) {
   std::vector<size_t> indices;
   if (levelCount < 6 || lineLevels < 1) return indices;
-  const size_t span = levelCount - 5, steps = lineLevels > 1 ? lineLevels - 1 : 1;
+  const size_t span = levelCount - 3, steps = lineLevels > 1 ? lineLevels - 1 : 1;
   for (size_t j = 0; j < static_cast<size_t>(lineLevels); ++j) {
     const size_t index = 1 + j * span / steps;
     if (indices.empty() || indices.back() != index) indices.push_back(index);

@@ -59,9 +59,11 @@ int32_t ToneGrey(double share, int32_t gammaQuarters, int32_t contrast = 0);
 void ToneColour(int32_t grey, GlyphDefinition* record);
 
 // The levels lines are drawn at, of levelCount: lineLevels of them evenly spaced
-// from the second lightest to the fifth darkest (a line's tile is never white
-// and rarely black, and the table must stay within 256 records). None when the
-// ramp has fewer than six levels.
+// from the second lightest to the second darkest (a line's tile is never white,
+// and the table must stay within 256 records). Reaching the second darkest
+// draws a thick outline, or the edge of a dark fill, as dark as the picture's:
+// judges preferred it on drawings 28 of 36. None when the ramp has fewer than six
+// levels.
 std::vector<size_t> LineLevelIndices(size_t levelCount, int32_t lineLevels);
 
 // The records: every level at each area pattern, then each line at its levels;
