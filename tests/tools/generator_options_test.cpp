@@ -52,7 +52,8 @@ TEST(GeneratorOptionsTest, EveryOptionIsTaken) {
   EXPECT_EQ(options.edgeNumerator, 1);
   EXPECT_EQ(options.blockWidth, 64);
   ASSERT_TRUE(Parse({"-o", "x", "--tone-table", "letters,0x30-0x31", "--levels", "9", "--gamma",
-                     "2.5", "--flat-gamma", "1", "--line-gamma", "0.25", "--line-levels", "3"},
+                     "2.5", "--flat-gamma", "1", "--texture-gamma", "1.25", "--line-gamma", "0.25",
+                     "--line-levels", "3"},
                     &options, &error))
       << error;
   EXPECT_EQ(options.toneTable.ramp.substr(0, 3), " .'") << "the letters family first";
@@ -60,6 +61,7 @@ TEST(GeneratorOptionsTest, EveryOptionIsTaken) {
   EXPECT_EQ(options.toneTable.levels, 9);
   EXPECT_EQ(options.toneTable.gammaQuarters, 10);
   EXPECT_EQ(options.toneTable.flatGammaQuarters, 4);
+  EXPECT_EQ(options.toneTable.textureGammaQuarters, 5);
   EXPECT_EQ(options.toneTable.lineGammaQuarters, 1);
   EXPECT_EQ(options.toneTable.lineLevels, 3);
 }

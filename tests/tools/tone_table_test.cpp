@@ -181,7 +181,8 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
     EXPECT_LE(std::abs(luminance - grey), 1) << grey;
   }
 
-  // Contrast reaches the areas' records only, the lines' curve the lines' only.
+  // Contrast reaches the areas' records only, the lines' curve the lines' only,
+  // the texture curve the textured and busy areas' only.
   auto isArea = [](const GlyphDefinition& record) {
     for (int e = 1; e < 9; ++e) {
       if (record.edge[e] != record.edge[0]) return false;
@@ -195,8 +196,13 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
   settings.lineGammaQuarters = 2;
   const std::vector<GlyphDefinition> bold =
       ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
+  settings.lineGammaQuarters = 4;
+  settings.textureGammaQuarters = 4;
+  const std::vector<GlyphDefinition> textured =
+      ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
   ASSERT_EQ(contrasted.size(), table.size());
   ASSERT_EQ(bold.size(), table.size());
+  ASSERT_EQ(textured.size(), table.size());
   auto grey = [](const GlyphDefinition& record) {
     return (114 * record.blue + 587 * record.green + 299 * record.red + 500) / 1000;
   };
@@ -205,6 +211,12 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
     const int32_t plain = grey(table[i]);
     if (isArea(table[i])) {
       EXPECT_EQ(grey(bold[i]), plain) << i;
+      // Textured and busy areas on the straight curve instead of the squared one:
+      // a glyph stands for a lighter grey, so those areas draw darker.
+      const bool grainy = table[i].edge[0] >= 128;
+      if (plain > 0 && plain < 255) {
+        EXPECT_EQ(grey(textured[i]) > plain, grainy) << i;
+      }
       // A light glyph stands for a darker grey: more of the light range reaches it.
       if (plain > 140 && plain < 255) {
         EXPECT_LT(grey(contrasted[i]), plain) << i;
@@ -214,6 +226,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       // On the square-root curve a glyph stands for a lighter grey: darker glyphs
       // reach further into the light, so outlines come out bold.
       bolder += grey(bold[i]) > plain;
+      EXPECT_EQ(grey(textured[i]), plain) << i;
     }
   }
   EXPECT_EQ(bolder, 47 * 3);

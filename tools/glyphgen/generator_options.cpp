@@ -102,6 +102,9 @@ bool TakeValue(const std::string& name, const char* value, GeneratorOptions* opt
   if (name == "--levels") return ReadWholeNumber(value, 2, 256, &options->toneTable.levels);
   if (name == "--gamma") return ReadGamma(value, &options->toneTable.gammaQuarters);
   if (name == "--flat-gamma") return ReadGamma(value, &options->toneTable.flatGammaQuarters);
+  if (name == "--texture-gamma") {
+    return ReadGamma(value, &options->toneTable.textureGammaQuarters);
+  }
   if (name == "--contrast") return ReadWholeNumber(value, 0, 100, &options->toneTable.contrast);
   if (name == "--line-gamma") return ReadGamma(value, &options->toneTable.lineGammaQuarters);
   if (name == "--line-levels") {
@@ -114,7 +117,8 @@ bool IsValueOption(const std::string& name) {
   static const char* const kNames[] = {
       "--block", "--height", "--font",       "--set",    "--antialias", "--tone",
       "--output", "-o",      "--edge-scale", "--atlas",  "--tone-table", "--levels",
-      "--gamma", "--flat-gamma", "--contrast", "--line-gamma", "--line-levels"};
+      "--gamma", "--flat-gamma", "--texture-gamma", "--contrast", "--line-gamma",
+      "--line-levels"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -179,6 +183,8 @@ const char* GeneratorUsage() {
          "                          quarters, is the glyph's share of ink (default 1.5)\n"
          "  --flat-gamma G          tone table: the power on flat areas, with no edge at\n"
          "                          all, as drawn artwork's fills (default 1.5)\n"
+         "  --texture-gamma G       tone table: the power on textured and busy areas\n"
+         "                          (default: the --gamma power)\n"
          "  --contrast PERCENT      tone table: on areas (not lines), blend the curve\n"
          "                          with its S-curve: lights lighter, darks darker (0)\n"
          "  --line-gamma G          tone table: the power on tiles of one line (1.5);\n"

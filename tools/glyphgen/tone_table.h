@@ -20,6 +20,7 @@ struct ToneTableSettings {
   int32_t levels = 20;              // evenly spaced darkness targets, lightest to darkest
   int32_t gammaQuarters = 6;        // the areas' tone curve's power, in quarters (6: 1.5)
   int32_t flatGammaQuarters = 6;    // on flat areas, drawn artwork's fills
+  int32_t textureGammaQuarters = 0; // on textured and busy areas; 0: gammaQuarters
   int32_t contrast = 0;             // percent of an S-curve blended in on areas
   int32_t lineGammaQuarters = 6;    // the lines' power: below 1 draws outlines bolder
   int32_t lineLevels = 4;           // levels a line is drawn at (LineLevelIndices)
