@@ -118,15 +118,16 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
   const Glyphs glyphs(characters, cells);
   ToneTableSettings settings;
   // Straight curves on flat areas and lines, squared on grainy ones: level k
-  // stands for grey 255 (1 - k / 11) and 255 (1 - sqrt(k / 11)). Lines at levels
-  // 1, 5 and 10, the last too dark for a shape.
+  // stands for grey 255 (1 - k / 11) and 255 (1 - sqrt(k / 11)). Lines at the
+  // second darkest level, too dark for a shape, and at three of the levels up to
+  // 7, the darkest whose share of ink (7/11) a shape may have, evenly spaced in
+  // grey: 232, 162, 93.
   settings.flatGammaQuarters = settings.lineGammaQuarters = 4;
   settings.gammaQuarters = 8;
-  settings.lineLevels = 3;
-  ASSERT_EQ(LineLevelIndices(levels.size(), 3), (std::vector<size_t>{1, 5, 10}));
+  ASSERT_EQ(LineLevelIndices(levels, 4, 4), (std::vector<size_t>{1, 4, 7, 10}));
   const std::vector<GlyphDefinition> table =
       ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
-  ASSERT_EQ(table.size(), 4 * levels.size() + 47 * 3) << "4 areas, 47 lines";
+  ASSERT_EQ(table.size(), 4 * levels.size() + 47 * 4) << "4 areas, 47 lines";
   EXPECT_EQ(LevelsOfTable(table).size(), levels.size()) << "the levels read back";
 
   constexpr int32_t H = 255;
@@ -153,11 +154,11 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       {225, 225, 225, middle, '-', "a thin line across"},
       // The thin '/' is too light for this tone, the even 'E' lies across the
       // tile: the bold stroke has both the tone and the shape.
-      {150, 150, 150, rising, '7', "an outline on a mid-grey fill"},
+      {160, 160, 160, rising, '7', "an outline on a light fill"},
       {40, 40, 40, rising, 'K', "a line on a dark ground keeps the tone"},
       // A black stroke across a block boundary: a line's tone, not the lighter
       // grainy curve's 'C'.
-      {150, 150, 150, stroke, 'F', "a stroke drawn as dark as a line"},
+      {150, 150, 150, stroke, 'E', "a stroke drawn as dark as a line"},
       // Luminance 194, nearest level 'D' (185); records on the grey axis would
       // give 'F' (139), the grey nearest its blue, green and red.
       {40, 200, 240, none, 'D', "a yellow as light as it looks"},
@@ -229,7 +230,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       EXPECT_EQ(grey(textured[i]), plain) << i;
     }
   }
-  EXPECT_EQ(bolder, 47 * 3);
+  EXPECT_EQ(bolder, 47 * 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -223,14 +224,32 @@ void ToneColour(int32_t grey, GlyphDefinition* record) {
   record->red = value[2];
 }
 
-std::vector<size_t> LineLevelIndices(size_t levelCount, int32_t lineLevels) {
+std::vector<size_t> LineLevelIndices(const std::vector<ToneLevel>& levels, int32_t lineLevels,
+                                     int32_t lineGammaQuarters) {
   std::vector<size_t> indices;
-  if (levelCount < 6 || lineLevels < 1) return indices;
-  const size_t span = levelCount - 3, steps = lineLevels > 1 ? lineLevels - 1 : 1;
-  for (size_t j = 0; j < static_cast<size_t>(lineLevels); ++j) {
-    const size_t index = 1 + j * span / steps;
-    if (indices.empty() || indices.back() != index) indices.push_back(index);
+  const size_t count = levels.size();
+  if (count < 6 || lineLevels < 1) return indices;
+  size_t lastShaped = 1;
+  while (lastShaped + 1 < count - 2 && levels[lastShaped + 1].share <= kDarkestShapedShare) {
+    ++lastShaped;
   }
+  const int32_t shaped = lineLevels - 1;
+  const int32_t lightest = ToneGrey(levels[1].share, lineGammaQuarters);
+  const int32_t darkest = ToneGrey(levels[lastShaped].share, lineGammaQuarters);
+  for (int32_t j = 0; j < shaped; ++j) {
+    const int32_t target =
+        shaped > 1 ? lightest + (darkest - lightest) * j / (shaped - 1) : darkest;
+    size_t best = 1;
+    for (size_t i = 2; i <= lastShaped; ++i) {
+      const int32_t grey = ToneGrey(levels[i].share, lineGammaQuarters);
+      if (std::abs(grey - target) <
+          std::abs(ToneGrey(levels[best].share, lineGammaQuarters) - target)) {
+        best = i;
+      }
+    }
+    if (indices.empty() || indices.back() < best) indices.push_back(best);
+  }
+  indices.push_back(count - 2);
   return indices;
 }
 
@@ -260,7 +279,8 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
   if (darkestGlyph != nullptr && levels.back().share > 0) {
     darkest = inks[darkestGlyph - glyphs.data()].darkness / levels.back().share;
   }
-  const std::vector<size_t> lineLevels = LineLevelIndices(levels.size(), settings.lineLevels);
+  const std::vector<size_t> lineLevels =
+      LineLevelIndices(levels, settings.lineLevels, settings.lineGammaQuarters);
   for (const char* line : kLines) {
     int32_t edge[9];
     for (int i = 0; i < 9; ++i) edge[i] = line[i] == '1' ? 255 : 0;
@@ -319,7 +339,8 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
               ? ", blended " + std::to_string(settings.contrast) + " % with its S-curve"
               : std::string()) +
          "; " + std::to_string(std::size(kLines)) + " lines at " +
-         std::to_string(LineLevelIndices(levels.size(), settings.lineLevels).size()) +
+         std::to_string(
+             LineLevelIndices(levels, settings.lineLevels, settings.lineGammaQuarters).size()) +
          " of the levels, to the power " + power(settings.lineGammaQuarters) +
          ", each drawn by the glyph whose ink lies along it; records on the luminance axis";
 }

@@ -59,13 +59,15 @@ int32_t ToneGrey(double share, int32_t gammaQuarters, int32_t contrast = 0);
 // eye sees them, while greys keep their levels.
 void ToneColour(int32_t grey, GlyphDefinition* record);
 
-// The levels lines are drawn at, of levelCount: lineLevels of them evenly spaced
-// from the second lightest to the second darkest (a line's tile is never white,
-// and the table must stay within 256 records). Reaching the second darkest
-// draws a thick outline, or the edge of a dark fill, as dark as the picture's:
-// judges preferred it on drawings 28 of 36. None when the ramp has fewer than six
-// levels.
-std::vector<size_t> LineLevelIndices(size_t levelCount, int32_t lineLevels);
+// The levels lines are drawn at (indices into levels, lightest first): the second
+// darkest, so that a thick outline, or the edge of a dark fill, is as dark as the
+// picture's; and lineLevels - 1 of the levels light enough to draw a line's shape,
+// from the second lightest to the darkest of them, evenly spaced in the grey they
+// stand for on the lines' curve (that curve puts most light levels near white,
+// and evenly spaced indices drew two records of one grey). None when the ramp has
+// fewer than six levels.
+std::vector<size_t> LineLevelIndices(const std::vector<ToneLevel>& levels, int32_t lineLevels,
+                                     int32_t lineGammaQuarters);
 
 // The records: every level at each area pattern, then each line at its levels;
 // patterns in a fixed order, levels lightest first within each. Cells are width x
