@@ -233,19 +233,16 @@ std::vector<size_t> LineLevelIndices(const std::vector<ToneLevel>& levels, int32
   while (lastShaped + 1 < count - 2 && levels[lastShaped + 1].share <= kDarkestShapedShare) {
     ++lastShaped;
   }
+  std::vector<int32_t> greys(lastShaped + 1);
+  for (size_t i = 1; i <= lastShaped; ++i) greys[i] = ToneGrey(levels[i].share, lineGammaQuarters);
   const int32_t shaped = lineLevels - 1;
-  const int32_t lightest = ToneGrey(levels[1].share, lineGammaQuarters);
-  const int32_t darkest = ToneGrey(levels[lastShaped].share, lineGammaQuarters);
   for (int32_t j = 0; j < shaped; ++j) {
     const int32_t target =
-        shaped > 1 ? lightest + (darkest - lightest) * j / (shaped - 1) : darkest;
+        shaped > 1 ? greys[1] + (greys[lastShaped] - greys[1]) * j / (shaped - 1)
+                   : greys[lastShaped];
     size_t best = 1;
     for (size_t i = 2; i <= lastShaped; ++i) {
-      const int32_t grey = ToneGrey(levels[i].share, lineGammaQuarters);
-      if (std::abs(grey - target) <
-          std::abs(ToneGrey(levels[best].share, lineGammaQuarters) - target)) {
-        best = i;
-      }
+      if (std::abs(greys[i] - target) < std::abs(greys[best] - target)) best = i;
     }
     if (indices.empty() || indices.back() < best) indices.push_back(best);
   }
