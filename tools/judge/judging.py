@@ -222,8 +222,8 @@ def parse_verdicts(text, pair_names):
 
 
 def runs_of(names, order):
-    """names, each run of three or more neighbours in order written first-last: a
-    judge given one part of a run misses the rest in a few long runs."""
+    """names, each run of three or more neighbours in order written first-last, so
+    that a judge's part of a round, or the pairs nobody judged, read in a few runs."""
     position = {n: i for i, n in enumerate(order)}
     runs = []
     for name in names:
