@@ -129,6 +129,10 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
   ASSERT_EQ(table.size(), 4 * levels.size() + 47 * 4) << "4 areas, 47 lines";
   EXPECT_EQ(LevelsOfTable(table).size(), levels.size()) << "the levels read back";
+  const std::string header = DescribeToneTable(settings, table);
+  EXPECT_NE(header.find("12 levels \"ABCDEFGHIJKL\""), std::string::npos) << header;
+  EXPECT_NE(header.find("47 lines at 4 of the levels"), std::string::npos)
+      << "the header counts the line tones written: " << header;
 
   constexpr int32_t H = 255;
   const int32_t none[9] = {};

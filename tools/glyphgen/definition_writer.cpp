@@ -27,7 +27,7 @@ std::string Header(const GeneratorOptions& options, const std::vector<GlyphDefin
   text += "set: " + options.setParts + " (" + std::to_string(options.characters.size()) +
           " characters)" + end;
   if (!options.toneTable.ramp.empty()) {
-    text += DescribeToneTable(options.toneTable, LevelsOfTable(glyphs)) + end;
+    text += DescribeToneTable(options.toneTable, glyphs) + end;
   } else {
     text += std::string("tone: ") +
             (options.stretchTone ? "stretched, darkest glyph 0, lightest 255" : "as rendered") +

@@ -318,7 +318,12 @@ std::vector<ToneLevel> LevelsOfTable(const std::vector<GlyphDefinition>& records
 }
 
 std::string DescribeToneTable(const ToneTableSettings& settings,
-                              const std::vector<ToneLevel>& levels) {
+                              const std::vector<GlyphDefinition>& records) {
+  const std::vector<ToneLevel> levels = LevelsOfTable(records);
+  // Counted from what was written: the levels' shares are not in the records, and
+  // the line tones chosen from shares of 0 would not be the ones drawn.
+  const size_t lineTones =
+      (records.size() - std::size(kAreaEdges) * levels.size()) / std::size(kLines);
   std::string ramp;
   for (const ToneLevel& level : levels) ramp += static_cast<char>(level.character);
   auto power = [](int32_t quarters) {
@@ -335,9 +340,7 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
          (settings.contrast != 0
               ? ", blended " + std::to_string(settings.contrast) + " % with its S-curve"
               : std::string()) +
-         "; " + std::to_string(std::size(kLines)) + " lines at " +
-         std::to_string(
-             LineLevelIndices(levels, settings.lineLevels, settings.lineGammaQuarters).size()) +
+         "; " + std::to_string(std::size(kLines)) + " lines at " + std::to_string(lineTones) +
          " of the levels, to the power " + power(settings.lineGammaQuarters) +
          ", each drawn by the glyph whose ink lies along it; records on the luminance axis";
 }

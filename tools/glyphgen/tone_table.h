@@ -80,8 +80,8 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
 // The levels a table was made of: its flat areas' characters (shares 0).
 std::vector<ToneLevel> LevelsOfTable(const std::vector<GlyphDefinition>& records);
 
-// The header line that says how the table was made.
+// The header line that says how the table of records was made.
 std::string DescribeToneTable(const ToneTableSettings& settings,
-                              const std::vector<ToneLevel>& levels);
+                              const std::vector<GlyphDefinition>& records);
 
 #endif  // GLYPHRANE_TOOLS_GLYPHGEN_TONE_TABLE_H_
