@@ -84,17 +84,16 @@ TEST(ToneTableTest, ChoosesEvenlyInkedCharactersAtEvenlySpacedDarknessOnTheCurve
   EXPECT_FALSE(ChooseToneLevels(settings, glyphs.list, kWidth, kHeight, &levels, &error));
 }
 
-// A cell with one line of ink, width pixels across: from column x, from row y, or
-// the rising diagonal (x < 0) and the columns to its left.
-std::vector<uint8_t> LineCell(int32_t x, int32_t y, int32_t width) {
+// A cell with one line of ink: column x, row y, or the rising diagonal (x < 0),
+// that one two pixels wide when bold.
+std::vector<uint8_t> LineCell(int32_t x, int32_t y, bool bold = false) {
   std::vector<uint8_t> cell(kWidth * kHeight, 255);
   for (int32_t row = 0; row < kHeight; ++row) {
     for (int32_t column = 0; column < kWidth; ++column) {
       const int32_t diagonal = kWidth - 1 - row / 2;
-      const bool inked =
-          x >= 0   ? column >= x && column < x + width && row < kHeight - 1
-          : y >= 0 ? row >= y && row < y + width && column > 0 && column < kWidth - 1
-                   : column <= diagonal && column > diagonal - width;
+      const bool inked = x >= 0 ? column == x && row < kHeight - 1
+                       : y >= 0 ? row == y && column > 0 && column < kWidth - 1
+                                : column == diagonal || (bold && column == diagonal - 1);
       if (inked) cell[row * kWidth + column] = 0;
     }
   }
@@ -112,22 +111,20 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
     levels.push_back({static_cast<unsigned char>('A' + k), k / 11.0});
   }
   characters += "|-/7";
-  // '|' and '-' hold a third of the darkest's ink, the lightest a line is drawn
-  // with; '/' is a thin diagonal, '7' a bold one.
-  cells.push_back(LineCell(4, -1, 2));
-  cells.push_back(LineCell(-1, 8, 4));
-  cells.push_back(LineCell(-1, -1, 1));
-  cells.push_back(LineCell(-1, -1, 2));
+  cells.push_back(LineCell(4, -1));
+  cells.push_back(LineCell(-1, 9));
+  cells.push_back(LineCell(-1, -1));
+  cells.push_back(LineCell(-1, -1, true));
   const Glyphs glyphs(characters, cells);
   ToneTableSettings settings;
   // Straight curves on flat areas and lines, squared on grainy ones: level k
   // stands for grey 255 (1 - k / 11) and 255 (1 - sqrt(k / 11)). Lines at the
-  // second darkest level, too dark for a shape, and at three of the levels from
-  // 4, the lightest with a third of the darkest's ink, to 7, the darkest whose
-  // share of ink (7/11) a shape may have, evenly spaced in grey: 162, 139, 93.
+  // second darkest level, too dark for a shape, and at three of the levels up to
+  // 7, the darkest whose share of ink (7/11) a shape may have, evenly spaced in
+  // grey: 232, 162, 93.
   settings.flatGammaQuarters = settings.lineGammaQuarters = 4;
   settings.gammaQuarters = 8;
-  ASSERT_EQ(LineLevelIndices(levels, 4, 4), (std::vector<size_t>{4, 5, 7, 10}));
+  ASSERT_EQ(LineLevelIndices(levels, 4, 4), (std::vector<size_t>{1, 4, 7, 10}));
   const std::vector<GlyphDefinition> table =
       ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
   ASSERT_EQ(table.size(), 4 * levels.size() + 47 * 4) << "4 areas, 47 lines";
@@ -165,7 +162,7 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       {40, 40, 40, rising, 'K', "a line on a dark ground keeps the tone"},
       // A black stroke across a block boundary: a line's tone, not the lighter
       // grainy curve's 'C'.
-      {150, 150, 150, stroke, 'F', "a stroke drawn as dark as a line"},
+      {150, 150, 150, stroke, 'E', "a stroke drawn as dark as a line"},
       // Luminance 194, nearest level 'D' (185); records on the grey axis would
       // give 'F' (139), the grey nearest its blue, green and red.
       {40, 200, 240, none, 'D', "a yellow as light as it looks"},

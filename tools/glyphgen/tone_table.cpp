@@ -55,12 +55,7 @@ constexpr const char kLines[][10] = {
 // whole range 48 of 72; an eighth, or tone alone, lost 36 and 35 of 36.
 // From this share of the darkest's ink on, the ground is dark and the line may be
 // light: ink along it could be wrong, so the ramp's character draws the tone.
-// The lightest line holds a third of the darkest's ink: the second lightest
-// level's '.', '-' and '`' drew a faint line as dots, and judges wanted even thin
-// lines solid (a third won drawings against it 55 of 68, and 47 of 68 against
-// every line tone bolder; lines lighter than before lost 14 of 68).
 constexpr double kShapeWeight = 0.25;
-constexpr double kLightestLineShare = 1.0 / 3;
 constexpr double kDarkestShapedShare = 0.7;
 
 struct Ink {
@@ -238,19 +233,15 @@ std::vector<size_t> LineLevelIndices(const std::vector<ToneLevel>& levels, int32
   while (lastShaped + 1 < count - 2 && levels[lastShaped + 1].share <= kDarkestShapedShare) {
     ++lastShaped;
   }
-  size_t first = 1;
-  while (first < lastShaped && levels[first].share < kLightestLineShare) ++first;
   std::vector<int32_t> greys(lastShaped + 1);
-  for (size_t i = first; i <= lastShaped; ++i) {
-    greys[i] = ToneGrey(levels[i].share, lineGammaQuarters);
-  }
+  for (size_t i = 1; i <= lastShaped; ++i) greys[i] = ToneGrey(levels[i].share, lineGammaQuarters);
   const int32_t shaped = lineLevels - 1;
   for (int32_t j = 0; j < shaped; ++j) {
     const int32_t target =
-        shaped > 1 ? greys[first] + (greys[lastShaped] - greys[first]) * j / (shaped - 1)
+        shaped > 1 ? greys[1] + (greys[lastShaped] - greys[1]) * j / (shaped - 1)
                    : greys[lastShaped];
-    size_t best = first;
-    for (size_t i = first + 1; i <= lastShaped; ++i) {
+    size_t best = 1;
+    for (size_t i = 2; i <= lastShaped; ++i) {
       if (std::abs(greys[i] - target) < std::abs(greys[best] - target)) best = i;
     }
     if (indices.empty() || indices.back() < best) indices.push_back(best);

@@ -62,10 +62,10 @@ void ToneColour(int32_t grey, GlyphDefinition* record);
 // The levels lines are drawn at (indices into levels, lightest first): the second
 // darkest, so that a thick outline, or the edge of a dark fill, is as dark as the
 // picture's; and lineLevels - 1 of the levels light enough to draw a line's shape,
-// from the lightest holding a third of the darkest's ink to the darkest of them,
-// evenly spaced in the grey they stand for on the lines' curve (that curve puts
-// most light levels near white, and evenly spaced indices drew two records of one
-// grey). None when the ramp has fewer than six levels.
+// from the second lightest to the darkest of them, evenly spaced in the grey they
+// stand for on the lines' curve (that curve puts most light levels near white,
+// and evenly spaced indices drew two records of one grey). None when the ramp has
+// fewer than six levels.
 std::vector<size_t> LineLevelIndices(const std::vector<ToneLevel>& levels, int32_t lineLevels,
                                      int32_t lineGammaQuarters);
 
