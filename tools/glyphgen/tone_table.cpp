@@ -322,8 +322,9 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
   const std::vector<ToneLevel> levels = LevelsOfTable(records);
   // Counted from what was written: the levels' shares are not in the records, and
   // the line tones chosen from shares of 0 would not be the ones drawn.
+  const size_t areaRecords = std::size(kAreaEdges) * levels.size();
   const size_t lineTones =
-      (records.size() - std::size(kAreaEdges) * levels.size()) / std::size(kLines);
+      records.size() > areaRecords ? (records.size() - areaRecords) / std::size(kLines) : 0;
   std::string ramp;
   for (const ToneLevel& level : levels) ramp += static_cast<char>(level.character);
   auto power = [](int32_t quarters) {
