@@ -53,7 +53,7 @@ TEST(GeneratorOptionsTest, EveryOptionIsTaken) {
   EXPECT_EQ(options.blockWidth, 64);
   ASSERT_TRUE(Parse({"-o", "x", "--tone-table", "letters,0x30-0x31", "--levels", "9", "--gamma",
                      "2.5", "--flat-gamma", "1", "--texture-gamma", "1.25", "--line-gamma", "0.25",
-                     "--line-levels", "3"},
+                     "--line-levels", "3", "--shadow-lift", "25"},
                     &options, &error))
       << error;
   EXPECT_EQ(options.toneTable.ramp.substr(0, 3), " .'") << "the letters family first";
@@ -64,6 +64,7 @@ TEST(GeneratorOptionsTest, EveryOptionIsTaken) {
   EXPECT_EQ(options.toneTable.textureGammaQuarters, 5);
   EXPECT_EQ(options.toneTable.lineGammaQuarters, 1);
   EXPECT_EQ(options.toneTable.lineLevels, 3);
+  EXPECT_EQ(options.toneTable.shadowLift, 25);
 }
 
 TEST(GeneratorOptionsTest, HelpNeedsNothingElse) {
@@ -112,6 +113,7 @@ TEST(GeneratorOptionsTest, BadCommandLinesAreRefusedWithAReason) {
       {{"-o", "x", "--gamma", "0.125"}, "cannot read"},
       {{"-o", "x", "--gamma", ".5"}, "cannot read"},
       {{"-o", "x", "--line-levels", "0"}, "cannot read"},
+      {{"-o", "x", "--shadow-lift", "101"}, "cannot read"},
       {{"-o", "x", "--strokes", "off"}, "unknown option"},
   };
   for (const Case& c : cases) {

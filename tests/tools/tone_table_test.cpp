@@ -187,7 +187,8 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
   }
 
   // Contrast reaches the areas' records only, the lines' curve the lines' only,
-  // the texture curve the textured and busy areas' only.
+  // the texture curve the textured and busy areas' only, the shadow lift the dark
+  // records of every area but the flat.
   auto isArea = [](const GlyphDefinition& record) {
     for (int e = 1; e < 9; ++e) {
       if (record.edge[e] != record.edge[0]) return false;
@@ -205,9 +206,16 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
   settings.textureGammaQuarters = 4;
   const std::vector<GlyphDefinition> textured =
       ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
+  settings.textureGammaQuarters = 0;
+  settings.shadowLift = 50;
+  const std::vector<GlyphDefinition> lifted =
+      ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
+  EXPECT_EQ(LiftShadow(0, 50), 64);
+  EXPECT_EQ(LiftShadow(128, 100), 128) << "mid grey and lighter stay";
   ASSERT_EQ(contrasted.size(), table.size());
   ASSERT_EQ(bold.size(), table.size());
   ASSERT_EQ(textured.size(), table.size());
+  ASSERT_EQ(lifted.size(), table.size());
   auto grey = [](const GlyphDefinition& record) {
     return (114 * record.blue + 587 * record.green + 299 * record.red + 500) / 1000;
   };
@@ -226,12 +234,16 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
       if (plain > 140 && plain < 255) {
         EXPECT_LT(grey(contrasted[i]), plain) << i;
       }
+      // A dense glyph stands for a lighter grey, but on a drawing's flat fills.
+      const bool flat = table[i].edge[0] < 0;
+      EXPECT_EQ(grey(lifted[i]) > plain, !flat && plain < 127) << i;
     } else {
       EXPECT_EQ(grey(contrasted[i]), plain) << i;
       // On the square-root curve a glyph stands for a lighter grey: darker glyphs
       // reach further into the light, so outlines come out bold.
       bolder += grey(bold[i]) > plain;
       EXPECT_EQ(grey(textured[i]), plain) << i;
+      EXPECT_EQ(grey(lifted[i]), plain) << i;
     }
   }
   EXPECT_EQ(bolder, 47 * 4);

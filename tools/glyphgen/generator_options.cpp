@@ -106,6 +106,9 @@ bool TakeValue(const std::string& name, const char* value, GeneratorOptions* opt
     return ReadGamma(value, &options->toneTable.textureGammaQuarters);
   }
   if (name == "--contrast") return ReadWholeNumber(value, 0, 100, &options->toneTable.contrast);
+  if (name == "--shadow-lift") {
+    return ReadWholeNumber(value, 0, 100, &options->toneTable.shadowLift);
+  }
   if (name == "--line-gamma") return ReadGamma(value, &options->toneTable.lineGammaQuarters);
   if (name == "--line-levels") {
     return ReadWholeNumber(value, 1, 64, &options->toneTable.lineLevels);
@@ -117,8 +120,8 @@ bool IsValueOption(const std::string& name) {
   static const char* const kNames[] = {
       "--block", "--height", "--font",       "--set",    "--antialias", "--tone",
       "--output", "-o",      "--edge-scale", "--atlas",  "--tone-table", "--levels",
-      "--gamma", "--flat-gamma", "--texture-gamma", "--contrast", "--line-gamma",
-      "--line-levels"};
+      "--gamma", "--flat-gamma", "--texture-gamma", "--contrast", "--shadow-lift",
+      "--line-gamma", "--line-levels"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -187,6 +190,9 @@ const char* GeneratorUsage() {
          "                          (default: the --gamma power)\n"
          "  --contrast PERCENT      tone table: on areas (not lines), blend the curve\n"
          "                          with its S-curve: lights lighter, darks darker (0)\n"
+         "  --shadow-lift PERCENT   tone table: on all areas but flat ones, move the greys\n"
+         "                          below mid grey that glyphs stand for this far toward\n"
+         "                          it, so dark areas come out darker (default 0)\n"
          "  --line-gamma G          tone table: the power on tiles of one line (1.5);\n"
          "                          below the areas' draws outlines bolder\n"
          "  --line-levels N         tone table: levels each line is drawn at (default 4)\n"

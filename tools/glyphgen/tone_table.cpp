@@ -207,6 +207,12 @@ int32_t ToneGrey(double share, int32_t gammaQuarters, int32_t contrast) {
       std::floor(255 * (1 - PictureDarkness(share, gammaQuarters, contrast)) + 0.5));
 }
 
+int32_t LiftShadow(int32_t grey, int32_t lift) {
+  constexpr int32_t kMidGrey = 128;
+  if (grey >= kMidGrey) return grey;
+  return grey + static_cast<int32_t>(DivideRounded(int64_t{kMidGrey - grey} * lift, 100));
+}
+
 void ToneColour(int32_t grey, GlyphDefinition* record) {
   // Luma weights in thousandths (blue, green, red) and their squares' sum: the
   // record is mid grey plus (grey - mid grey) along w / |w|^2, whose luminance is
@@ -261,9 +267,12 @@ std::vector<GlyphDefinition> ToneTableRecords(const ToneTableSettings& settings,
     const int32_t gammaQuarters = edgeValue == kFlatEdge ? settings.flatGammaQuarters
                                   : edgeValue >= kTexturedEdge ? TextureGamma(settings)
                                                                : settings.gammaQuarters;
+    // A drawing's flat fills keep their darkness; elsewhere judges wanted darker
+    // darks.
+    const int32_t lift = edgeValue == kFlatEdge ? 0 : settings.shadowLift;
     for (const ToneLevel& level : levels) {
-      records.push_back(Record(level.character,
-                               ToneGrey(level.share, gammaQuarters, settings.contrast), edge));
+      const int32_t grey = ToneGrey(level.share, gammaQuarters, settings.contrast);
+      records.push_back(Record(level.character, LiftShadow(grey, lift), edge));
     }
   }
   // Every candidate's ink as a share of the ink the levels' shares are counted
@@ -340,6 +349,10 @@ std::string DescribeToneTable(const ToneTableSettings& settings,
                     " on textured and busy ones") +
          (settings.contrast != 0
               ? ", blended " + std::to_string(settings.contrast) + " % with its S-curve"
+              : std::string()) +
+         (settings.shadowLift != 0
+              ? ", darks below mid grey lifted " + std::to_string(settings.shadowLift) +
+                    " % toward it on all but flat areas"
               : std::string()) +
          "; " + std::to_string(std::size(kLines)) + " lines at " + std::to_string(lineTones) +
          " of the levels, to the power " + power(settings.lineGammaQuarters) +

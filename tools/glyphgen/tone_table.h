@@ -22,6 +22,7 @@ struct ToneTableSettings {
   int32_t flatGammaQuarters = 6;    // on flat areas, drawn artwork's fills
   int32_t textureGammaQuarters = 0; // on textured and busy areas; 0: gammaQuarters
   int32_t contrast = 0;             // percent of an S-curve blended in on areas
+  int32_t shadowLift = 0;           // percent: on all areas but flat, darks drawn darker
   int32_t lineGammaQuarters = 6;    // the lines' power: below 1 draws outlines bolder
   int32_t lineLevels = 4;           // levels a line is drawn at (LineLevelIndices)
 };
@@ -51,6 +52,11 @@ bool ChooseToneLevels(const ToneTableSettings& settings, const std::vector<Rende
 // contrast, that power blended with its smoothstep (contrast percent of it), which
 // draws light greys lighter and dark ones darker.
 int32_t ToneGrey(double share, int32_t gammaQuarters, int32_t contrast = 0);
+
+// A grey below mid grey moved lift percent of the way toward it, half-up rounded;
+// greys from mid grey up are kept. A dense glyph then stands for a lighter grey,
+// so dark areas draw with denser glyphs.
+int32_t LiftShadow(int32_t grey, int32_t lift);
 
 // A record's blue, green and red for a level of this grey. On the grey axis a
 // saturated tile goes to the grey nearest its three values, so yellow reads as
