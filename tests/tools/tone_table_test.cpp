@@ -195,21 +195,17 @@ TEST(ToneTableTest, TheNearestRecordIsTheNearestPatternThenToneAndALineDrawsALin
     }
     return true;
   };
-  settings.contrast = 60;
-  const std::vector<GlyphDefinition> contrasted =
-      ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
-  settings.contrast = 0;
-  settings.lineGammaQuarters = 2;
-  const std::vector<GlyphDefinition> bold =
-      ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
-  settings.lineGammaQuarters = 4;
-  settings.textureGammaQuarters = 4;
+  // The table again with one setting changed from those above.
+  auto changed = [&](int32_t ToneTableSettings::*setting, int32_t value) {
+    ToneTableSettings other = settings;
+    other.*setting = value;
+    return ToneTableRecords(other, levels, glyphs.list, kWidth, kHeight);
+  };
+  const std::vector<GlyphDefinition> contrasted = changed(&ToneTableSettings::contrast, 60);
+  const std::vector<GlyphDefinition> bold = changed(&ToneTableSettings::lineGammaQuarters, 2);
   const std::vector<GlyphDefinition> textured =
-      ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
-  settings.textureGammaQuarters = 0;
-  settings.shadowLift = 50;
-  const std::vector<GlyphDefinition> lifted =
-      ToneTableRecords(settings, levels, glyphs.list, kWidth, kHeight);
+      changed(&ToneTableSettings::textureGammaQuarters, 4);
+  const std::vector<GlyphDefinition> lifted = changed(&ToneTableSettings::shadowLift, 50);
   EXPECT_EQ(LiftShadow(0, 50), 64);
   EXPECT_EQ(LiftShadow(128, 100), 128) << "mid grey and lighter stay";
   ASSERT_EQ(contrasted.size(), table.size());
