@@ -1,0 +1,51 @@
+# The READMEs show users the generator's options for the default set, so that a set
+# measured in their own font matches the shipped one. Those are copies of the recipe;
+# every copy must still be the recipe, or users build a set we no longer ship.
+#
+# cmake -DRECIPES=data/glyph-sets.recipes -DDOCS="README.md|..." -P this-file
+cmake_minimum_required(VERSION 3.20)
+string(REPLACE "|" ";" DOCS "${DOCS}")
+file(STRINGS "${RECIPES}" recipes REGEX "^[^#]")
+list(GET recipes 0 default_recipe)
+string(FIND "${default_recipe}" "--tone-table" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "the default recipe holds no --tone-table: ${default_recipe}")
+endif()
+string(SUBSTRING "${default_recipe}" ${start} -1 options)
+string(REGEX REPLACE "[ \t]+" " " options "${options}")
+string(STRIP "${options}" options)
+# A copy starts where a doc names the tone table with its family.
+set(copy_start "--tone-table letters")
+
+set(failed FALSE)
+foreach(doc ${DOCS})
+  file(READ "${doc}" text)
+  # Line breaks and indentation are the docs' layout, not part of the options.
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  set(copies 0)
+  while(TRUE)
+    string(FIND "${text}" "${copy_start}" at)
+    if(at EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${text}" ${at} -1 text)
+    string(FIND "${text}" "${options}" match)
+    if(NOT match EQUAL 0)
+      string(LENGTH "${options}" length)
+      string(SUBSTRING "${text}" 0 ${length} stale)
+      message(SEND_ERROR "${doc}: \"${stale}\" is not the default recipe \"${options}\"")
+      set(failed TRUE)
+    endif()
+    math(EXPR copies "${copies} + 1")
+    string(SUBSTRING "${text}" 1 -1 text)
+  endwhile()
+  if(copies EQUAL 0)
+    # The check would pass on nothing: a doc listed here must still show the options.
+    message(SEND_ERROR "${doc}: shows no \"${copy_start}\" options")
+    set(failed TRUE)
+  endif()
+  message(STATUS "${doc}: the default recipe, found ${copies} times and current")
+endforeach()
+if(failed)
+  message(FATAL_ERROR "a README's generator options differ from ${RECIPES}")
+endif()
