@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -117,6 +118,10 @@ bool ResamplePicture(const uint8_t* pixels, int32_t width, int32_t height, int32
     out->swap(result);
     return true;
   } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    // A 32-bit build's vectors hold fewer 8-byte values than the counts above allow
+    // (PTRDIFF_MAX bytes); past that the library throws this, not bad_alloc.
     return false;
   }
 }

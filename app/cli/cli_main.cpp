@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "app/cli/batch_names.h"
@@ -184,6 +185,9 @@ int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {
+    return Fail(kMessageOutOfMemory);
+  } catch (const std::length_error&) {
+    // A container asked for more elements than a 32-bit build can count.
     return Fail(kMessageOutOfMemory);
   }
 }

@@ -74,6 +74,18 @@ TEST(PictureResampleTest, KeepsTheColoursApartAndRefusesSizesItCannotHold) {
   }
 }
 
+TEST(PictureResampleTest, RefusesRowsPastWhatA32BitVectorHolds) {
+  // 4,000 values a row over 70,000 rows: 280 million 8-byte sums pass the
+  // 32-bit count check but not a 32-bit build's vector limit (268 million).
+  if (sizeof(size_t) > 4) {
+    GTEST_SKIP() << "a 64-bit build would allocate the 2.2 GB the case is about";
+  }
+  const std::vector<uint8_t> column(70000 * 4, 128);
+  std::vector<uint8_t> kept = {1, 2, 3, 4};
+  EXPECT_FALSE(ResamplePicture(column.data(), 1, 70000, 1000, 1, &kept));
+  EXPECT_EQ(kept, (std::vector<uint8_t>{1, 2, 3, 4})) << "untouched";
+}
+
 TEST(PictureResampleTest, ProportionalHeightRoundsToTheNearestPixel) {
   EXPECT_EQ(ProportionalHeight(4000, 3000, 900), 675);
   EXPECT_EQ(ProportionalHeight(640, 480, 900), 675);
