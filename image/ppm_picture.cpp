@@ -1,5 +1,6 @@
 #include "image/ppm_picture.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -19,7 +20,10 @@ bool ParsePpmPicture(const uint8_t* data, size_t size, BottomUpPicture* picture)
   if (!HasNetpbmMagic(data, size) || !ParseNetpbmHeader(data, size, &header) ||
       (header.format != 5 && header.format != 6) || header.maxval != 255 ||
       header.width > kLargestSide || header.height > kLargestSide ||
-      !NetpbmRasterMayFit(size, header)) {
+      !NetpbmRasterMayFit(size, header) ||
+      // The spread rows must be countable in this build's size_t (32 bits on i686).
+      static_cast<uint64_t>(header.width) * static_cast<uint64_t>(header.height) * 4 >
+          PTRDIFF_MAX) {
     return false;
   }
   std::vector<uint8_t> bitmap(static_cast<size_t>(NetpbmPixelBytes(header)));
