@@ -2,6 +2,7 @@
 // file share: handle owners, the directory walk and the path joiner.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -52,14 +53,19 @@ TEST(Win32HandlesTest, OwnersReleaseAtScopeEndAndReleaseHandsTheHandleOn) {
 
 TEST(DirectoryWalkTest, VisitsEveryMatchUntilTheVisitorStops) {
   TempFolder folder;
-  for (const char* name : {"a.txt", "b.txt", "c.txt", "d.bin"}) folder.Write(name, "");
+  // A search also matches 8.3 aliases: "f.txt_old" is F~1.TXT on a volume that
+  // makes them, and a renamed-away plug-in or set must stay away.
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "d.bin", "E.TXT", "f.txt_old", "g.txtx"}) {
+    folder.Write(name, "");
+  }
   const std::string pattern = folder.Child("*.txt");
   std::vector<std::string> seen;
   EXPECT_TRUE(ForEachMatch(pattern.c_str(), [&](const char* name) {
     seen.push_back(name);
     return true;
   }));
-  EXPECT_EQ(seen.size(), 3u);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"E.TXT", "a.txt", "b.txt", "c.txt"}));
   seen.clear();
   EXPECT_TRUE(ForEachMatch(pattern.c_str(), [&](const char* name) {
     seen.push_back(name);
@@ -67,7 +73,7 @@ TEST(DirectoryWalkTest, VisitsEveryMatchUntilTheVisitorStops) {
   }));
   EXPECT_EQ(seen.size(), 2u) << "stops when the visitor says so";
   EXPECT_FALSE(ForEachMatch(folder.Child("*.none").c_str(), [](const char*) { return true; }));
-  for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "E.TXT"}) {
     EXPECT_TRUE(DeleteIfClosed(folder.Child(name))) << name << ": the search was closed";
   }
 }
