@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <cderr.h>
 #include <commdlg.h>
 
 #include "app/dialog/dialog_commands.h"
@@ -26,5 +27,13 @@ void BrowseCommand() {
   request.lpstrFile = fileName;
   request.nMaxFile = MAX_PATH;
   request.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-  if (::GetOpenFileNameA(&request)) ::SetDlgItemTextA(dialog, IDC_IMAGE_PATH, fileName);
+  if (!::GetOpenFileNameA(&request)) {
+    // A field that is no file name (a path pasted with its quotes) makes the file
+    // dialog fail at once on Windows, without showing it; the user still wants to
+    // browse, so it opens without a name. Cancelling keeps the field as typed.
+    if (::CommDlgExtendedError() != FNERR_INVALIDFILENAME) return;
+    fileName[0] = '\0';
+    if (!::GetOpenFileNameA(&request)) return;
+  }
+  ::SetDlgItemTextA(dialog, IDC_IMAGE_PATH, fileName);
 }

@@ -307,18 +307,21 @@ TEST(GlyphraneBrowse, CancellingLeavesThePathAndChoosingAFileSetsIt) {
   HWND dialog = StartToDialog(program, folder);
   ASSERT_NE(dialog, nullptr);
   HWND path = Item(dialog, IDC_IMAGE_PATH);
-  SetTextOf(path, "typed.bmp");
+  // A field that is no file name (a path copied with its quotes) still opens the
+  // file dialog, and cancelling it keeps the field as typed.
+  for (const char* typed : {"\"C:\\pictures\\a.png\"", "a|b.png", "typed.bmp"}) {
+    SetTextOf(path, typed);
+    Press(dialog, IDC_BROWSE);
+    HWND open = program.WaitForOwnedWindow(dialog);
+    ASSERT_NE(open, nullptr) << "no open-file dialog for " << typed;
+    ::PostMessageA(::GetDlgItem(open, IDCANCEL), BM_CLICK, 0, 0);
+    for (int i = 0; i < 250 && ::IsWindow(open); ++i) ::Sleep(20);
+    EXPECT_FALSE(::IsWindow(open));
+    EXPECT_EQ(TextOf(path), typed);
+  }
 
   Press(dialog, IDC_BROWSE);
   HWND open = program.WaitForOwnedWindow(dialog);
-  ASSERT_NE(open, nullptr) << "no open-file dialog";
-  ::PostMessageA(::GetDlgItem(open, IDCANCEL), BM_CLICK, 0, 0);
-  for (int i = 0; i < 250 && ::IsWindow(open); ++i) ::Sleep(20);
-  EXPECT_FALSE(::IsWindow(open));
-  EXPECT_EQ(TextOf(path), "typed.bmp");
-
-  Press(dialog, IDC_BROWSE);
-  open = program.WaitForOwnedWindow(dialog);
   ASSERT_NE(open, nullptr);
   // The file name box of the open-file dialog (cmb13, or edt1 in the old style).
   HWND name = ::GetDlgItem(open, 0x47C);
