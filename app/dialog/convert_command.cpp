@@ -23,9 +23,11 @@ void ConvertCommand() {
       static_cast<int32_t>(::SendDlgItemMessageA(dialog, IDC_DEFINITION, CB_GETCURSEL, 0, 0));
   uint32_t blockWidth = ::GetDlgItemInt(dialog, IDC_BLOCK_WIDTH, nullptr, FALSE);
   uint32_t blockHeight = ::GetDlgItemInt(dialog, IDC_BLOCK_HEIGHT, nullptr, FALSE);
-  // A longer path is cut after 259 bytes and then normally fails to load.
-  char picturePath[MAX_PATH] = {};
-  ::GetDlgItemTextA(dialog, IDC_IMAGE_PATH, picturePath, MAX_PATH);
+  // One byte more than a path may have: a longer text arrives too long and is
+  // refused as unreadable, where cutting it after 259 bytes could name another,
+  // existing file ("photo.png.orig" cut to "photo.png") and convert that instead.
+  char picturePath[MAX_PATH + 1] = {};
+  ::GetDlgItemTextA(dialog, IDC_IMAGE_PATH, picturePath, MAX_PATH + 1);
 
   ConversionResult result = RunConversion(programFolder, definitionCatalog, selection,
                                           blockWidth, blockHeight, picturePath);

@@ -1,15 +1,32 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <vector>
+
 #include "app/dialog/dialog_commands.h"
 #include "app/dialog/dialog_state.h"
 #include "resources/resource.h"
 
+namespace {
+
+// The drop belongs to its receiver, which must finish it on every path.
+struct FinishedDrop {
+  HDROP drop;
+  ~FinishedDrop() { ::DragFinish(drop); }
+};
+
+}  // namespace
+
 void DropFiles(HDROP drop) {
-  // Zero-filled, so that a failed query leaves an empty path, not garbage.
-  char path[MAX_PATH] = {};
-  ::DragQueryFileA(drop, 0, path, MAX_PATH);
-  path[MAX_PATH - 1] = '\0';
-  ::SetDlgItemTextA(dialogState.mainDialog, IDC_IMAGE_PATH, path);
-  ::DragFinish(drop);
+  const FinishedDrop owner{drop};
+  // The whole path, however long: Convert refuses one past 259 bytes, where a cut
+  // one could name another file. Zero-filled, so that a failed query leaves an
+  // empty path, not garbage.
+  // Room for two bytes a character, should the count be of the shell's UTF-16
+  // characters rather than of code page 932's bytes.
+  const UINT length = ::DragQueryFileA(drop, 0, nullptr, 0);
+  std::vector<char> path(2 * static_cast<size_t>(length) + 1, '\0');
+  ::DragQueryFileA(drop, 0, path.data(), static_cast<UINT>(path.size()));
+  path.back() = '\0';
+  ::SetDlgItemTextA(dialogState.mainDialog, IDC_IMAGE_PATH, path.data());
 }

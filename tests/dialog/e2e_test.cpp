@@ -222,6 +222,12 @@ TEST(GlyphraneConvert, EachFaultIsReportedWithTheFocusOnItsControl) {
                                         reinterpret_cast<LPARAM>("broken"));
   ASSERT_GE(sample, 0);
   ASSERT_GE(broken, 0);
+  // A picture whose path fills the 259 bytes a path may have: a longer text that
+  // begins with it names another file, which a cut would convert in its place.
+  const size_t nameBytes = 259 - folder.Child("").size();
+  const std::string fullPath = folder.Child(std::string(nameBytes - 4, 'p') + ".bmp");
+  ASSERT_EQ(fullPath.size(), 259u);
+  ASSERT_TRUE(folder.Write(std::string(nameBytes - 4, 'p') + ".bmp", BmpFile(DiscPicture(18, 18))));
 
   struct Case {
     const char* name;
@@ -239,6 +245,7 @@ TEST(GlyphraneConvert, EachFaultIsReportedWithTheFocusOnItsControl) {
       {"no record and no picture", broken, "3", "6", folder.Child("missing.bmp"), "定義ファイルの読み込みに失敗しました。", IDC_DEFINITION},
       {"empty picture path", sample, "3", "6", "", "画像ファイルの読み込みに失敗しました。", IDC_IMAGE_PATH},
       {"not a picture", sample, "3", "6", folder.Child("data\\sample.txt"), "画像ファイルの読み込みに失敗しました。", IDC_IMAGE_PATH},
+      {"a path past 259 bytes", sample, "3", "6", fullPath + ".orig", "画像ファイルの読み込みに失敗しました。", IDC_IMAGE_PATH},
   };
   for (const Case& c : cases) {
     ::SendMessageA(Item(dialog, IDC_DEFINITION), CB_SETCURSEL, c.selection, 0);

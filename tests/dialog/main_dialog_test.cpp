@@ -153,7 +153,7 @@ TEST(MainDialogDrop, TakesOnlyTheFirstPathAndConvertsNothing) {
     EXPECT_EQ(conversionState.ArtText, nullptr) << "a drop does not convert";
 
     ::SendMessageA(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({longPath})), 0);
-    EXPECT_EQ(ControlText(dialog, IDC_IMAGE_PATH), longPath.substr(0, 259)) << "cut at 259 bytes";
+    EXPECT_EQ(ControlText(dialog, IDC_IMAGE_PATH), longPath) << "whole, for Convert to refuse";
 
     ::SendMessageA(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({trailBytePath})), 0);
     EXPECT_EQ(ControlText(dialog, IDC_IMAGE_PATH), trailBytePath);
