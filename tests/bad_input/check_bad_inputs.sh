@@ -78,10 +78,12 @@ for file in $(cd "$bad" && ls | grep -v '^make_bad_inputs\.py$'); do
   case $file in
     definitions-*) check "$file" program/glyphrane-cli.exe definition-refused \
                      --definition-file "$file" good.bmp ;;
-    # Paths, one a line, each run as the picture.
+    # Paths, one a line, each run as the picture and as the definition file.
     *.paths) while IFS= read -r path; do
                check "$file: $path" program/glyphrane-cli.exe picture-refused \
                  --definition ascii-any-block "$path"
+               must_refuse=1 check "$file: $path as the definition file" program/glyphrane-cli.exe \
+                 definition-refused --definition-file "$path" good.bmp
              done < <(tr -d '\r' <"$file") ;;
     *) check "$file" program/glyphrane-cli.exe picture-refused --definition ascii-any-block "$file" ;;
   esac
