@@ -36,5 +36,7 @@ constexpr char kMessageWriteFailed[] = "標準出力への書き込みに失敗�
 // the run already took its name.
 constexpr char kMessageTextNotWritten[] = "テキストファイルの書き込みに失敗しました。";
 constexpr char kMessageOutputNameTaken[] = "同じ名前の画像が先に変換されています。";
+// --output-dir: a text or rendering would replace a file the run reads.
+constexpr char kMessageOutputOverInput[] = "出力先が変換に使うファイルと同じです。";
 
 #endif  // GLYPHRANE_COMMAND_MESSAGES_H_

@@ -19,14 +19,26 @@ bool IsDiskFile(const char* path) {
   return file.ok() && ::GetFileType(file.get()) == FILE_TYPE_DISK;
 }
 
+bool OpensAsDevice(const char* path) {
+  const ScopedFile file(OpenToLookAt(path));
+  return file.ok() && ::GetFileType(file.get()) != FILE_TYPE_DISK;
+}
+
+bool ReadFileId(const char* path, FileId* id) {
+  const ScopedFile file(OpenToLookAt(path));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!file.ok() || ::GetFileType(file.get()) != FILE_TYPE_DISK ||
+      !::GetFileInformationByHandle(file.get(), &info) ||
+      (info.nFileIndexHigh == 0 && info.nFileIndexLow == 0)) {
+    return false;
+  }
+  id->volume = info.dwVolumeSerialNumber;
+  id->indexHigh = info.nFileIndexHigh;
+  id->indexLow = info.nFileIndexLow;
+  return true;
+}
+
 bool IsSameFile(const char* first, const char* second) {
-  const ScopedFile a(OpenToLookAt(first));
-  const ScopedFile b(OpenToLookAt(second));
-  BY_HANDLE_FILE_INFORMATION aInfo;
-  BY_HANDLE_FILE_INFORMATION bInfo;
-  return a.ok() && b.ok() && ::GetFileInformationByHandle(a.get(), &aInfo) &&
-         ::GetFileInformationByHandle(b.get(), &bInfo) &&
-         aInfo.dwVolumeSerialNumber == bInfo.dwVolumeSerialNumber &&
-         aInfo.nFileIndexHigh == bInfo.nFileIndexHigh &&
-         aInfo.nFileIndexLow == bInfo.nFileIndexLow;
+  FileId a, b;
+  return ReadFileId(first, &a) && ReadFileId(second, &b) && a == b;
 }

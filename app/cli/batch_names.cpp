@@ -3,12 +3,15 @@
 #include "convert/ansi_text.h"
 
 std::string PictureStem(const char* path) {
-  // Past the last backslash or slash, whichever comes later.
+  // Past the last backslash, slash or drive colon ("D:photo.jpg", relative to
+  // drive D), whichever comes later: a colon left in the name would make the
+  // output an alternate stream of another file.
   std::string name = path;
-  const char* backslash = FindLastCharacter(name.c_str(), '\\', IsAnsiLeadByte);
-  const char* slash = FindLastCharacter(name.c_str(), '/', IsAnsiLeadByte);
-  const char* folderEnd = backslash;
-  if (slash != nullptr && (folderEnd == nullptr || slash > folderEnd)) folderEnd = slash;
+  const char* folderEnd = nullptr;
+  for (const char separator : {'\\', '/', ':'}) {
+    const char* found = FindLastCharacter(name.c_str(), separator, IsAnsiLeadByte);
+    if (found != nullptr && (folderEnd == nullptr || found > folderEnd)) folderEnd = found;
+  }
   if (folderEnd != nullptr) name = folderEnd + 1;
   const char* dot = FindLastCharacter(name.c_str(), '.', IsAnsiLeadByte);
   if (dot != nullptr && dot != name.c_str()) name.resize(static_cast<size_t>(dot - name.c_str()));

@@ -3,8 +3,9 @@
 
 #include <string>
 
-// A picture path's file name without its folder and without its last extension
-// ("C:\a\frame012.png" gives "frame012"); the folder and extension searches step
+// A picture path's file name without its folder (or drive) and without its last
+// extension ("C:\a\frame012.png" and "D:frame012.png" give "frame012"); the
+// folder and extension searches step
 // over the double-byte characters of code page 932, so a trail byte 0x5C or 0x2E
 // never cuts the name. A name that is only an extension (".png") stays whole.
 std::string PictureStem(const char* path);

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "app/cli/batch_names.h"
+#include "app/cli/batch_outputs.h"
 #include "app/cli/cli_arguments.h"
 #include "app/cli/picture_conversion.h"
 #include "app/decoders.h"
@@ -93,6 +93,22 @@ int ConvertToStandardOutput(const CliOptions& options, const ConversionSettings&
   return failure == nullptr ? kExitSuccess : Fail(failure);
 }
 
+// The files a batch run reads: its pictures and its definition file.
+void AddInputs(const CliOptions& options, const ConversionSettings& settings,
+               BatchOutputs* outputs) {
+  for (const char* picture : options.picturePaths) outputs->AddInput(picture);
+  if (settings.definitionFile != nullptr) {
+    outputs->AddInput(settings.definitionFile);
+    return;
+  }
+  char path[kPathBytes];
+  const uint32_t index = static_cast<uint32_t>(settings.selection);
+  if (index < definitionCatalog.count &&
+      ComposeDefinitionPath(programFolder, definitionCatalog.entries[index].fileName, path)) {
+    outputs->AddInput(path);
+  }
+}
+
 // Every picture's text into the folder as its name with ".txt" (and its rendering
 // as ".png" when asked), going on after a failure; false when any failed.
 bool ConvertIntoFolder(const CliOptions& options, const ConversionSettings& settings) {
@@ -100,29 +116,40 @@ bool ConvertIntoFolder(const CliOptions& options, const ConversionSettings& sett
   // Progress is for a person watching; a script reading standard error gets only
   // the failures.
   const bool console = ::_isatty(::_fileno(stderr)) != 0;
-  std::set<std::string> written;
+  BatchOutputs outputs;
+  AddInputs(options, settings, &outputs);
   bool allDone = true;
   for (size_t i = 0; i < count; ++i) {
     const char* picture = options.picturePaths[i];
     const std::string stem = PictureStem(picture);
     if (console) std::fprintf(stderr, "\r%u/%u %s", unsigned(i + 1), unsigned(count), picture);
     char textPath[kPathBytes], renderPath[kPathBytes];
+    const bool render = options.renderPath != nullptr;
     const char* failure = nullptr;
-    // Two pictures of one name (a.png, a.jpg) would share a text: the later one
-    // is refused rather than written over the earlier.
-    if (!written.insert(FoldedName(stem)).second) {
-      failure = kMessageOutputNameTaken;
-    } else if (!JoinPath(textPath, options.outputDirectory, (stem + ".txt").c_str()) ||
-               !JoinPath(renderPath, options.outputDirectory, (stem + ".png").c_str())) {
+    if (!JoinPath(textPath, options.outputDirectory, (stem + ".txt").c_str()) ||
+        !JoinPath(renderPath, options.outputDirectory, (stem + ".png").c_str())) {
       failure = kMessageTextNotWritten;
-    } else if (std::FILE* text = std::fopen(textPath, "wb")) {
-      failure = ConvertPicture(settings, picture, text, kMessageTextNotWritten,
-                               options.renderPath != nullptr ? renderPath : nullptr);
-      if (std::fclose(text) != 0 && failure == nullptr) failure = kMessageTextNotWritten;
-      // No text is better than a half one that looks whole.
-      if (failure != nullptr) std::remove(textPath);
-    } else {
-      failure = kMessageTextNotWritten;
+    } else if ((failure = outputs.Refusal(textPath)) == nullptr &&
+               (!render || (failure = outputs.Refusal(renderPath)) == nullptr)) {
+      // Two pictures of one name (a.png, a.jpg) would share a text: the later is
+      // refused rather than written over the earlier, which the checks above see.
+      if (std::FILE* text = std::fopen(textPath, "wb")) {
+        bool textWritten = false;
+        failure = ConvertPicture(settings, picture, text, kMessageTextNotWritten,
+                                 render ? renderPath : nullptr, &textWritten);
+        if (std::fclose(text) != 0) textWritten = false;
+        if (!textWritten && failure == nullptr) failure = kMessageTextNotWritten;
+        // No text is better than a half one that looks whole; a whole one stays
+        // when only its rendering or score failed.
+        if (textWritten) {
+          outputs.AddWritten(textPath);
+          if (render) outputs.AddWritten(renderPath);
+        } else {
+          std::remove(textPath);
+        }
+      } else {
+        failure = kMessageTextNotWritten;
+      }
     }
     if (failure != nullptr) {
       std::fprintf(stderr, "%s%s: %s\n", console ? "\r" : "", picture, failure);

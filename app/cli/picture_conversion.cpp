@@ -38,7 +38,9 @@ const char* WritePreviewOrFail(const PreviewRequest& request, uint32_t recordCou
 }  // namespace
 
 const char* ConvertPicture(const ConversionSettings& settings, const char* picturePath,
-                           std::FILE* text, const char* writeFailure, const char* renderPath) {
+                           std::FILE* text, const char* writeFailure, const char* renderPath,
+                           bool* textWritten) {
+  if (textWritten != nullptr) *textWritten = false;
   // Written after the text, the preview would replace the picture it was made from.
   if (renderPath != nullptr && IsSameFile(renderPath, picturePath)) {
     return kMessageRenderOverPicture;
@@ -56,6 +58,7 @@ const char* ConvertPicture(const ConversionSettings& settings, const char* pictu
       ArtTextLength(conversionState.width, conversionState.height, blockWidth, blockHeight);
   const bool written = std::fwrite(conversionState.ArtText, 1, length, text) == length &&
                        std::fflush(text) == 0 && !std::ferror(text);
+  if (textWritten != nullptr) *textWritten = written;
   const char* failure = written ? nullptr : writeFailure;
   if (written && (renderPath != nullptr || settings.score)) {
     PreviewRequest request;

@@ -18,8 +18,11 @@ struct ConversionSettings {
 // asked, its rendering to renderPath and its score line to standard error. Null on
 // success; otherwise the message of the first failure (writeFailure when the text
 // could not be written). A render path that names the picture itself is refused
-// before anything is converted. REQUIRES: the decoders have been started.
+// before anything is converted. textWritten, when not null, says whether the whole
+// text went out, which it may have when a later step failed. REQUIRES: the
+// decoders have been started.
 const char* ConvertPicture(const ConversionSettings& settings, const char* picturePath,
-                           std::FILE* text, const char* writeFailure, const char* renderPath);
+                           std::FILE* text, const char* writeFailure, const char* renderPath,
+                           bool* textWritten = nullptr);
 
 #endif  // GLYPHRANE_APP_CLI_PICTURE_CONVERSION_H_

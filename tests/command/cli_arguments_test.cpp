@@ -135,6 +135,7 @@ TEST(BatchNamesTest, StemsAndFoldedNamesStepOverDoubleByteCharacters) {
       {"frame.tar.gz", "frame.tar"},
       {"rel/dir\\x.jpg", "x"},
       {"dir\\sub/y.bmp", "y"},
+      {"D:frame012.png", "frame012"},  // relative to drive D: no colon in the name
       {"noext", "noext"},
       {".png", ".png"},
       {"C:\\\x95\x5C\\\x83\x5C.png", "\x83\x5C"},   // 表\ソ.png: trail bytes 0x5C

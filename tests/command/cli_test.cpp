@@ -472,4 +472,44 @@ TEST_F(CliTest, ConvertsManyPicturesIntoAFolderAndNamesTheOnesItCannot) {
   EXPECT_TRUE(Exists(out.Child("picture.png")));
 }
 
+TEST_F(CliTest, AFolderRunWritesOverNothingItReadsAndKeepsEveryWholeText) {
+  TestFolder out;
+  // Inputs inside the output folder whose names a text would take.
+  const std::string notes = out.Child("notes.txt");
+  const std::string set = out.Child("set.txt");
+  WriteBytes(notes, "my notes");
+  WriteBytes(set, GreySet());
+  WriteBytes(program_.Child("set.bmp"), BmpFile(picture_));
+  MakeFolder(program_.Child("sub"));
+  const Picture other = PatternPicture(50, 40);
+  WriteBytes(program_.Child("sub\\missing.bmp"), BmpFile(other));
+  const std::string missing = program_.Child("missing.png");
+  const ProcessResult result =
+      Cli({"--definition-file", set, "--output-dir", out.path(), notes, program_.Child("set.bmp"),
+           missing, program_.Child("sub\\missing.bmp")});
+  EXPECT_EQ(result.exitCode, 1u);
+  EXPECT_EQ(result.err, notes + ": 出力先が変換に使うファイルと同じです。" + kNewline +
+                            program_.Child("set.bmp") + ": 出力先が変換に使うファイルと同じです。" +
+                            kNewline + missing + ": 画像ファイルの読み込みに失敗しました。" + kNewline);
+  EXPECT_EQ(ReadBytes(notes), "my notes");
+  EXPECT_EQ(ReadBytes(set), GreySet());
+  EXPECT_EQ(ReadBytes(out.Child("missing.txt")), EngineText(other, GreySet(), 3, 6))
+      << "a picture that failed leaves its name to the next";
+
+  // A rendering that fails (blocks over 64 are not drawn) leaves the text whole.
+  TestFolder wide;
+  const std::vector<std::string> options = {"--definition-file", set, "--columns", "2",
+                                            "--block", "65x6"};
+  std::vector<std::string> batch = options;
+  batch.insert(batch.end(), {"--output-dir", wide.path(), "--render", "png", PicturePath()});
+  const ProcessResult drawn = Cli(batch);
+  EXPECT_EQ(drawn.exitCode, 1u);
+  EXPECT_EQ(drawn.err, PicturePath() + ": 文字を描画できませんでした。" + kNewline);
+  std::vector<std::string> single = options;
+  single.push_back(PicturePath());
+  const std::string text = Cli(single).out;
+  EXPECT_FALSE(text.empty());
+  EXPECT_EQ(ReadBytes(wide.Child("picture.txt")), text);
+}
+
 }  // namespace
