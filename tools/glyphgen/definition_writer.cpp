@@ -1,5 +1,7 @@
 #include "tools/glyphgen/definition_writer.h"
 
+#include <windows.h>
+
 #include <cstdio>
 
 #include "tools/glyphgen/tone_table.h"
@@ -56,9 +58,15 @@ std::string DefinitionFileText(const GeneratorOptions& options,
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  // Beside the file, then over it: a write that fails part-way (a full disk)
+  // leaves the set that was there, not a cut one the converter would still read.
+  const std::string partial = path + ".partial";
+  std::FILE* file = std::fopen(partial.c_str(), "wb");
   if (file == nullptr) return false;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   // A full disk may show only when the buffer is flushed.
-  return std::fclose(file) == 0 && written;
+  written = std::fclose(file) == 0 && written &&
+            ::MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+  if (!written) std::remove(partial.c_str());
+  return written;
 }

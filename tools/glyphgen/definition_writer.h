@@ -14,7 +14,8 @@
 std::string DefinitionFileText(const GeneratorOptions& options,
                                const std::vector<GlyphDefinition>& glyphs);
 
-// Writes bytes to path as they are; false when the file cannot be written whole.
+// Writes bytes to path as they are, replacing what was there only once they are
+// all written; false, with the old file kept, when they cannot be written whole.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 
 #endif  // GLYPHRANE_TOOLS_GLYPHGEN_DEFINITION_WRITER_H_

@@ -1,8 +1,11 @@
 // glyphrane-glyphgen: makes a glyph definition file from a font.
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/disk_file.h"
 #include "tools/glyphgen/cell_atlas.h"
 #include "tools/glyphgen/definition_writer.h"
 #include "tools/glyphgen/generator_options.h"
@@ -18,9 +21,7 @@ int Fail(const std::string& message, int status) {
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   GeneratorOptions options;
   std::string error;
   if (!ParseGeneratorOptions(argc, argv, &options, &error)) {
@@ -37,10 +38,27 @@ int main(int argc, char** argv) {
   if (!WriteWholeFile(options.outputPath, DefinitionFileText(options, glyphs))) {
     return Fail("cannot write \"" + options.outputPath + "\"", kFailed);
   }
-  if (!options.atlasPath.empty() &&
-      !WriteWholeFile(options.atlasPath,
+  if (options.atlasPath.empty()) return 0;
+  // The atlas is a picture: written over the definition file, it would leave no set.
+  if (IsSameFile(options.atlasPath.c_str(), options.outputPath.c_str())) {
+    return Fail("the atlas \"" + options.atlasPath + "\" would replace the definition file",
+                kFailed);
+  }
+  if (!WriteWholeFile(options.atlasPath,
                       CellAtlasPgm(cells, options.TileWidth(), options.TileHeight()))) {
     return Fail("cannot write \"" + options.atlasPath + "\"", kFailed);
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Fail("out of memory", kFailed);
+  } catch (const std::length_error&) {
+    return Fail("out of memory", kFailed);
+  }
 }
