@@ -88,8 +88,11 @@ void ChooseBlockSize(const CliOptions& options, ConversionSettings* settings) {
 }
 
 int ConvertToStandardOutput(const CliOptions& options, const ConversionSettings& settings) {
-  const char* failure = ConvertPicture(settings, options.picturePaths[0], stdout,
-                                       kMessageWriteFailed, options.renderPath);
+  PictureOutputs outputs;
+  outputs.text = stdout;
+  outputs.writeFailure = kMessageWriteFailed;
+  outputs.renderPath = options.renderPath;
+  const char* failure = ConvertPicture(settings, options.picturePaths[0], &outputs);
   return failure == nullptr ? kExitSuccess : Fail(failure);
 }
 
@@ -134,9 +137,15 @@ bool ConvertIntoFolder(const CliOptions& options, const ConversionSettings& sett
       // Two pictures of one name (a.png, a.jpg) would share a text: the later is
       // refused rather than written over the earlier, which the checks above see.
       if (std::FILE* text = std::fopen(textPath, "wb")) {
-        bool textWritten = false;
-        failure = ConvertPicture(settings, picture, text, kMessageTextNotWritten,
-                                 render ? renderPath : nullptr, &textWritten);
+        // Each score line names its picture, and on a console replaces the progress.
+        const std::string label = (console ? "\r" : "") + std::string(picture) + ": ";
+        PictureOutputs results;
+        results.text = text;
+        results.writeFailure = kMessageTextNotWritten;
+        results.renderPath = render ? renderPath : nullptr;
+        results.scoreLabel = label.c_str();
+        failure = ConvertPicture(settings, picture, &results);
+        bool textWritten = results.textWritten;
         if (std::fclose(text) != 0) textWritten = false;
         if (!textWritten && failure == nullptr) failure = kMessageTextNotWritten;
         // No text is better than a half one that looks whole; a whole one stays

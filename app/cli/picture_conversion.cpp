@@ -1,6 +1,7 @@
 #include "app/cli/picture_conversion.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "app/cli/text_preview.h"
 #include "app/program_folder.h"
@@ -32,15 +33,17 @@ const char* WritePreviewOrFail(const PreviewRequest& request, uint32_t recordCou
                         conversionState, length);
   } catch (const std::bad_alloc&) {
     return kMessageOutOfMemory;
+  } catch (const std::length_error&) {
+    return kMessageOutOfMemory;
   }
 }
 
 }  // namespace
 
 const char* ConvertPicture(const ConversionSettings& settings, const char* picturePath,
-                           std::FILE* text, const char* writeFailure, const char* renderPath,
-                           bool* textWritten) {
-  if (textWritten != nullptr) *textWritten = false;
+                           PictureOutputs* outputs) {
+  outputs->textWritten = false;
+  const char* renderPath = outputs->renderPath;
   // Written after the text, the preview would replace the picture it was made from.
   if (renderPath != nullptr && IsSameFile(renderPath, picturePath)) {
     return kMessageRenderOverPicture;
@@ -56,14 +59,15 @@ const char* ConvertPicture(const ConversionSettings& settings, const char* pictu
   const int32_t blockHeight = static_cast<int32_t>(settings.blockHeight);
   const size_t length =
       ArtTextLength(conversionState.width, conversionState.height, blockWidth, blockHeight);
-  const bool written = std::fwrite(conversionState.ArtText, 1, length, text) == length &&
-                       std::fflush(text) == 0 && !std::ferror(text);
-  if (textWritten != nullptr) *textWritten = written;
-  const char* failure = written ? nullptr : writeFailure;
-  if (written && (renderPath != nullptr || settings.score)) {
+  std::FILE* text = outputs->text;
+  outputs->textWritten = std::fwrite(conversionState.ArtText, 1, length, text) == length &&
+                         std::fflush(text) == 0 && !std::ferror(text);
+  const char* failure = outputs->textWritten ? nullptr : outputs->writeFailure;
+  if (outputs->textWritten && (renderPath != nullptr || settings.score)) {
     PreviewRequest request;
     request.renderPath = renderPath;
     request.score = settings.score;
+    request.scoreLabel = outputs->scoreLabel;
     failure = WritePreviewOrFail(request, result.recordCount, blockWidth, blockHeight, length);
   }
   ReleaseConversion(conversionState);

@@ -14,15 +14,23 @@ struct ConversionSettings {
   bool score = false;
 };
 
-// Converts one picture and writes its text, byte for byte, to text; then, when
-// asked, its rendering to renderPath and its score line to standard error. Null on
-// success; otherwise the message of the first failure (writeFailure when the text
-// could not be written). A render path that names the picture itself is refused
-// before anything is converted. textWritten, when not null, says whether the whole
-// text went out, which it may have when a later step failed. REQUIRES: the
-// decoders have been started.
+// Where one picture's results go.
+struct PictureOutputs {
+  std::FILE* text = nullptr;            // the text, byte for byte
+  const char* writeFailure = nullptr;   // the message when the text cannot be written
+  const char* renderPath = nullptr;     // --render: its PNG, when not null
+  const char* scoreLabel = "";          // printed before the score line (a batch's picture)
+  bool textWritten = false;             // set: the whole text went out, which it may
+                                        // have when a later step failed
+};
+
+// Converts one picture and writes its text to outputs->text; then, when asked,
+// its rendering to outputs->renderPath and its score line to standard error. Null
+// on success; otherwise the message of the first failure (outputs->writeFailure
+// when the text could not be written). A render path that names the picture
+// itself is refused before anything is converted. REQUIRES: the decoders have
+// been started.
 const char* ConvertPicture(const ConversionSettings& settings, const char* picturePath,
-                           std::FILE* text, const char* writeFailure, const char* renderPath,
-                           bool* textWritten = nullptr);
+                           PictureOutputs* outputs);
 
 #endif  // GLYPHRANE_APP_CLI_PICTURE_CONVERSION_H_

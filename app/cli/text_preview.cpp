@@ -63,6 +63,7 @@ const char* WritePreview(const PreviewRequest& request, const GlyphDefinition* t
                                          rendering.height);
     const double tone = ToneSimilarity(picture, rendering, glyphs.tileWidth, glyphs.tileHeight);
     const double edges = EdgeAgreement(picture, rendering, glyphs.tileWidth, glyphs.tileHeight);
+    std::fputs(request.scoreLabel, stderr);
     std::fprintf(stderr, kMessageScore, tone, edges);
     std::fputc('\n', stderr);
   }

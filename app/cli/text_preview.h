@@ -10,7 +10,8 @@
 // What the console converter shows of a converted text besides the text itself.
 struct PreviewRequest {
   const char* renderPath = nullptr;  // --render: a PNG of the text as the pane draws it
-  bool score = false;                // --score: the figures on standard error
+  bool score = false;                // --score: the figures on standard error,
+  const char* scoreLabel = "";       //   after this label
 };
 
 // Draws the text (length bytes, as the converter wrote it) with the glyphs of the

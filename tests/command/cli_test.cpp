@@ -510,6 +510,17 @@ TEST_F(CliTest, AFolderRunWritesOverNothingItReadsAndKeepsEveryWholeText) {
   const std::string text = Cli(single).out;
   EXPECT_FALSE(text.empty());
   EXPECT_EQ(ReadBytes(wide.Child("picture.txt")), text);
+
+  // Each score line names its picture, so a line stays matched when one fails.
+  TestFolder scored;
+  const std::string second = program_.Child("sub\\missing.bmp");
+  const ProcessResult scores =
+      Cli({"--definition-file", set, "--output-dir", scored.path(), "--score", PicturePath(),
+           missing, second});
+  EXPECT_EQ(scores.err,
+            PicturePath() + ": " + Cli({"--definition-file", set, "--score", PicturePath()}).err +
+                missing + ": 画像ファイルの読み込みに失敗しました。" + kNewline + second + ": " +
+                Cli({"--definition-file", set, "--score", second}).err);
 }
 
 }  // namespace
