@@ -129,13 +129,13 @@ bool ConvertIntoFolder(const CliOptions& options, const ConversionSettings& sett
     char textPath[kPathBytes], renderPath[kPathBytes];
     const bool render = options.renderPath != nullptr;
     const char* failure = nullptr;
+    // Refused before anything is opened: a name an earlier picture took (a.png,
+    // a.jpg), a file the run reads, a device.
     if (!JoinPath(textPath, options.outputDirectory, (stem + ".txt").c_str()) ||
         !JoinPath(renderPath, options.outputDirectory, (stem + ".png").c_str())) {
       failure = kMessageTextNotWritten;
     } else if ((failure = outputs.Refusal(textPath)) == nullptr &&
                (!render || (failure = outputs.Refusal(renderPath)) == nullptr)) {
-      // Two pictures of one name (a.png, a.jpg) would share a text: the later is
-      // refused rather than written over the earlier, which the checks above see.
       if (std::FILE* text = std::fopen(textPath, "wb")) {
         // Each score line names its picture, and on a console replaces the progress.
         const std::string label = (console ? "\r" : "") + std::string(picture) + ": ";

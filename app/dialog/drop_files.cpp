@@ -20,10 +20,8 @@ struct FinishedDrop {
 void DropFiles(HDROP drop) {
   const FinishedDrop owner{drop};
   // The whole path, however long: Convert refuses one past 259 bytes, where a cut
-  // one could name another file. Zero-filled, so that a failed query leaves an
-  // empty path, not garbage.
-  // Room for two bytes a character, should the count be of the shell's UTF-16
-  // characters rather than of code page 932's bytes.
+  // one could name another file. Two bytes a character, should the count be of
+  // the shell's UTF-16 characters; zero-filled, so a failed query leaves "".
   const UINT length = ::DragQueryFileA(drop, 0, nullptr, 0);
   std::vector<char> path(2 * static_cast<size_t>(length) + 1, '\0');
   ::DragQueryFileA(drop, 0, path.data(), static_cast<UINT>(path.size()));
